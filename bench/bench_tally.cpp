@@ -1,6 +1,7 @@
 // The tally window on a game of 500 players x 3 courses x 18 holes: opening
 // the stored game to a shown window, against reading and unpacking the same
-// file alone (counter "vs_read", goal at most 3); and rewriting one player's
+// file alone (counter "vs_read", goal at most 3; the game of one player shows
+// what the window costs without its rows); and rewriting one player's
 // rows of the score table after a score entry, against building the whole
 // table (counter "vs_full"; the goal is under 1 ms).
 #include <benchmark/benchmark.h>
@@ -22,10 +23,11 @@ namespace {
 
 constexpr int kPlayers = 500;
 
-// The game stored as game 1, its players registered; gtypGame is its header.
-void storeBigGame(testsupport::DataFolder& data) {
+// The game of `count` players stored as game 1, its players registered;
+// gtypGame is its header.
+void storeBigGame(testsupport::DataFolder& data, int count = kPlayers) {
     std::vector<testsupport::PlayerEntry> players;
-    for (int id = 1; id <= kPlayers; ++id)
+    for (int id = 1; id <= count; ++id)
         players.push_back({id, "選手" + std::to_string(id), "1950/06/15", 1 + id % 2, 0, "", "札幌市", 0});
     data.writePlayers(players);
     loadPlayers();
@@ -37,7 +39,7 @@ void storeBigGame(testsupport::DataFolder& data) {
     game.handiCapKind = 2;
     std::string holes;
     for (int cell = 0; cell < 54; ++cell) holes += std::to_string(2 + cell % 5) + ",";
-    for (int id = 1; id <= kPlayers; ++id)
+    for (int id = 1; id <= count; ++id)
         game.scores.push_back({id, holes, id % 3 ? std::string(1, char('A' + id % 7)) : "", 15});
     data.writeGame(1, game);
     data.writeManager("1");
@@ -50,7 +52,8 @@ void BM_OpenStoredGame(benchmark::State& state) {
     testsupport::TempHome home;
     testsupport::DataFolder data(home);
     forms::doubles::TestDesktop desk;
-    storeBigGame(data);
+    const auto players = static_cast<int>(state.range(0));
+    storeBigGame(data, players);
     std::unique_ptr<frmBrenmoor> window;
     benchsupport::timeAgainst(
         state, "vs_read", [&window] { window.reset(); },
@@ -58,11 +61,13 @@ void BM_OpenStoredGame(benchmark::State& state) {
             gsReadScoreData();
             gsUnpackScoreData();
         },
-        [&window, &state] {
+        [&window, &state, players] {
             window = std::make_unique<frmBrenmoor>();
             window->Show();
-            if (window->uctGridList.gfRowCount() != kPlayers * 3 + 1) state.SkipWithError("the game did not open");
+            if (window->uctGridList.gfRowCount() != players * 3 + 1) state.SkipWithError("the game did not open");
         });
+    // The row views made for the rows on screen, of both lists.
+    state.counters["row_views"] = window->uctGridList.PoolSize() + window->uctGridList0.PoolSize();
     window.reset();
 }
 
@@ -82,7 +87,7 @@ void BM_ScoreEntryRewrite(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_OpenStoredGame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenStoredGame)->Arg(kPlayers)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScoreEntryRewrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 LUMORA_BENCHMARK_MAIN()
