@@ -286,4 +286,18 @@ TEST_F(SeasonWindow, EnterMovesOnFromEveryBoxAndEntrySelectsTheText) {
     });
 }
 
+TEST_F(SeasonWindow, TitlesTakeTheWindowsFontAndTheMinimaStartWithTheInputMethodOff) {
+    open([](frmPrintTotalGames& f) {
+        for (const forms::Control* c : std::initializer_list<const forms::Control*>{&f.Label1, &f.Label3})
+            EXPECT_EQ(c->font().Size, 11.25) << c->Name();
+        // Only the tie-rule, handicap and extra-column frames print smaller.
+        for (const forms::Control* c : std::initializer_list<const forms::Control*>{&f.Frame1, &f.Frame2, &f.Frame3})
+            EXPECT_EQ(c->font().Size, 9.75) << c->Name();
+        for (const forms::TextBox* box : {&f.txtKiteiGame, &f.txtKiteiRound, &f.txtKiteiHole, &f.txtKitei9H})
+            EXPECT_EQ(box->IMEMode(), forms::vbIMEOff) << box->Name();
+        for (const forms::TextBox* box : {&f.txtTittle1, &f.txtTittle2})
+            EXPECT_EQ(box->IMEMode(), forms::vbIMEHiragana) << box->Name();
+    });
+}
+
 } // namespace

@@ -122,7 +122,6 @@ frmPrintTotalGames::frmPrintTotalGames()
 void frmPrintTotalGames::design() {
     place(Label1, 60, 180, 1080, 255, "タイトル1：");
     place(Label3, 60, 660, 1080, 255, "タイトル2：");
-    for (forms::Label* l : {&Label1, &Label3}) l->setFont(kSmallFont);
     place(txtTittle1, 1140, 120, 8715, 375);
     place(txtTittle2, 1140, 600, 8715, 375);
     txtTittle1.setText("Text1");
@@ -186,7 +185,7 @@ void frmPrintTotalGames::designTotalRanking() {
         m.label.setAlignment(forms::vbRightJustify);
         place(m.box, 3630, top - 15, 855, 330);
         m.box.setAlignment(forms::vbRightJustify);
-        m.box.setIMEMode(forms::vbIMEDisable);
+        m.box.setIMEMode(forms::vbIMEOff);
         m.box.setText(m.designText);
     }
     place(Frame1, 180, 2640, 2955, 735, "印刷する？");
