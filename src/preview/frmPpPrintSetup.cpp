@@ -28,7 +28,7 @@ frmPpPrintSetup::frmPpPrintSetup() : DialogWindow("frmPpPrintSetup", "印刷設�
     Label3.setAlignment(forms::vbRightJustify);
     txtCopy.Move(1380, 900, 555, 345);
     txtCopy.setMaxLength(3);
-    txtCopy.setIMEMode(forms::vbIMEDisable);
+    txtCopy.setIMEMode(forms::vbIMEOff);
     btnOK.Move(2040, 1380, 1275, 375);
     btnOK.setCaption("印刷");
     btnOK.setDefault(true);

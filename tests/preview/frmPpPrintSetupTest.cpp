@@ -44,6 +44,7 @@ TEST_F(PrintRange, OffersEveryPageWithTheWholeReportAndOneCopyChosen) {
         EXPECT_EQ(d.cobStartPage.ListIndex(), 0);
         EXPECT_EQ(d.cobEndPage.ListIndex(), 11);
         EXPECT_EQ(d.txtCopy.Text(), "1");
+        EXPECT_EQ(d.txtCopy.IMEMode(), forms::vbIMEOff);
         EXPECT_EQ(gintDlgRet, -1);
         sim::click(d.btnOK);
     });
