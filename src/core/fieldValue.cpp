@@ -7,17 +7,20 @@
 #include <algorithm>
 #include <cmath>
 
+double fieldNumber(std::string_view s) {
+    try {
+        return text::Val(s);
+    } catch (const text::RuntimeError&) {
+        return text::Trim(s).starts_with('-') ? -HUGE_VAL : HUGE_VAL;
+    }
+}
+
 namespace {
 
+// A number beyond every range ("1e999") is clamped like any other number
+// too large for its field.
 double fitted(std::string_view s, double lo, double hi) {
-    double v = 0;
-    try {
-        v = text::Val(s);
-    } catch (const text::RuntimeError&) {
-        // A number beyond every range ("1e999") is clamped like any other
-        // number too large for its field.
-        v = text::Trim(s).starts_with('-') ? lo : hi;
-    }
+    const double v = fieldNumber(s);
     return std::isnan(v) ? 0.0 : std::clamp(v, lo, hi);
 }
 
