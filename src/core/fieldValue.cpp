@@ -2,7 +2,6 @@
 
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
-#include "platform/text/Strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +10,9 @@ double fieldNumber(std::string_view s) {
     try {
         return text::Val(s);
     } catch (const text::RuntimeError&) {
-        return text::Trim(s).starts_with('-') ? -HUGE_VAL : HUGE_VAL;
+        // Its sign is the first character after the blanks Val skips.
+        const auto first = s.find_first_not_of(" \t");
+        return first != std::string_view::npos && s[first] == '-' ? -HUGE_VAL : HUGE_VAL;
     }
 }
 
