@@ -2,22 +2,26 @@
 
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
-#include "platform/text/Strings.h"
 
 #include <algorithm>
 #include <cmath>
 
+double fieldNumber(std::string_view s) {
+    try {
+        return text::Val(s);
+    } catch (const text::RuntimeError&) {
+        // Its sign is the first character after the blanks Val skips.
+        const auto first = s.find_first_not_of(" \t");
+        return first != std::string_view::npos && s[first] == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
+}
+
 namespace {
 
+// A number beyond every range ("1e999") is clamped like any other number
+// too large for its field.
 double fitted(std::string_view s, double lo, double hi) {
-    double v = 0;
-    try {
-        v = text::Val(s);
-    } catch (const text::RuntimeError&) {
-        // A number beyond every range ("1e999") is clamped like any other
-        // number too large for its field.
-        v = text::Trim(s).starts_with('-') ? lo : hi;
-    }
+    const double v = fieldNumber(s);
     return std::isnan(v) ? 0.0 : std::clamp(v, lo, hi);
 }
 

@@ -24,6 +24,11 @@ void csQuickSort_Asc(int32_t first, int32_t last, std::vector<int32_t>& idx,
 // that sums of hand-edited strokes show rather than overflow.
 std::string gfFormatTenths(long long tenths);
 
+// The number at the start of a stored text, as Val reads it, except that a
+// number beyond every double reads as infinite of its sign instead of
+// raising an overflow: a hand-edited value never stops a read.
+double fieldNumber(std::string_view s);
+
 // A stored number field: the number at the start of the text, rounded with
 // halves to even and held within the field's range, so a hand-edited value
 // never stops a read ("" and non-numbers read as 0).

@@ -2,6 +2,7 @@
 
 #include "core/belongFilter.h"
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/iniFile.h"
 #include "core/players.h"
 #include "core/rememberedChoices.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kBelongKey = "LastBelong_at_AddScoreMember";
 constexpr const char* kSortKey = "Sort_at_AddScoreMember";
 
-double setting(const char* key) { return text::Val(gfReadIniFile(gstrIniFile, "Setup", key)); }
+double setting(const char* key) { return fieldNumber(gfReadIniFile(gstrIniFile, "Setup", key)); }
 
 } // namespace
 

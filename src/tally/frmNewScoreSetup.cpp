@@ -118,21 +118,21 @@ void frmNewScoreSetup::Form_Load() {
     lblEntryNum.setCaption("");
     lblTeamNum.setCaption("");
     gtypEntries.clear();
-    chkSort.setValue(text::Val(setting("Sort_at_NewGame")) != 0 ? forms::vbChecked : forms::vbUnchecked);
+    chkSort.setValue(fieldNumber(setting("Sort_at_NewGame")) != 0 ? forms::vbChecked : forms::vbUnchecked);
     lstMember[0].Clear();
     lstMember[1].Clear();
     for (typPlayerInfo& p : gtypPlayers) {
         p.Entered = 0;
         p.TeamID.clear();
     }
-    if (text::Val(setting("KeepMemberEntry")) == 1) {
+    if (fieldNumber(setting("KeepMemberEntry")) == 1) {
         chkKeepMemberEntry.setValue(forms::vbChecked);
         restoreKeptEntries();
     } else {
         chkKeepMemberEntry.setValue(forms::vbUnchecked);
     }
 
-    fillBelongFilter(cobBelong, text::Val(setting("LastBelong_at_NewGame")));
+    fillBelongFilter(cobBelong, fieldNumber(setting("LastBelong_at_NewGame")));
     // A remembered affiliation with nobody left to list opens on "すべて" too.
     if (lstMember[0].ListCount() == 0) cobBelong.setListIndex(0);
     psSetEntryButtons();

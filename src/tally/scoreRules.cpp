@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/courseRules.h"
+#include "core/helpers.h"
 #include "platform/text/Numbers.h"
-#include "platform/text/RuntimeError.h"
 
 int32_t handicapBound(int16_t kind, int16_t hole, int16_t round) {
     switch (kind) {
@@ -15,24 +15,10 @@ int32_t handicapBound(int16_t kind, int16_t hole, int16_t round) {
     }
 }
 
-namespace {
-
-// The number a text begins with, x 10, cut toward zero; a number beyond any
-// double is as far out as a double goes, on its own side.
-double tenthsOf(std::string_view text) {
-    try {
-        return std::trunc(text::Val(text) * 10);
-    } catch (const text::RuntimeError&) {
-        const auto first = text.find_first_not_of(" \t");
-        return first != std::string_view::npos && text[first] == '-' ? -HUGE_VAL : HUGE_VAL;
-    }
-}
-
-} // namespace
-
 int32_t handicapValue(std::string_view text, int16_t kind, int16_t hole, int16_t round) {
     const double upper = handicapBound(kind, hole, round);
-    double tenths = tenthsOf(text);
+    // x 10 cut toward zero; a number beyond any double stays as far out.
+    double tenths = std::trunc(fieldNumber(text) * 10);
     if (tenths > upper) tenths = upper;
     if (tenths < -upper) tenths = -upper;
     return static_cast<int32_t>(tenths);

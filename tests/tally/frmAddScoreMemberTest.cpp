@@ -116,6 +116,18 @@ TEST_F(frmAddScoreMemberTest, TheFilterAndSortComeBackAsStored) {
             sim::click(f.btnCancel);
         });
     }
+
+    // A hand-edited number too large for any field still opens the dialog:
+    // it is not 0, so the list is sorted, and it names no affiliation.
+    setSetting("Sort_at_AddScoreMember", "1e999");
+    setSetting("LastBelong_at_AddScoreMember", "-1e999");
+    run(0, [](frmAddScoreMember& f) {
+        EXPECT_EQ(f.chkSort.Value(), forms::vbChecked);
+        EXPECT_EQ(f.cobBelong.ListIndex(), 0);
+        EXPECT_EQ(ids(f.lstMember), (Ids{6, 3, 4, 1}));
+        sim::click(f.btnCancel);
+    });
+    EXPECT_EQ(gintDlgRet, -1);
 }
 
 TEST_F(frmAddScoreMemberTest, APlaceButtonReturnsThePlaceAndThePlayer) {

@@ -183,6 +183,22 @@ TEST_F(frmNewScoreSetupTest, TheFilterAndSortAreRememberedAndAFilterWithNobodyOp
             sim::click(f.btnCancel);
         });
     }
+
+    // Hand-edited numbers too large for any field still open the dialog:
+    // not 0, so sorted; not 1, so nothing kept is restored; no affiliation.
+    keep({{"1", ""}});
+    setSetting("Setup", "Sort_at_NewGame", "1e999");
+    setSetting("Setup", "KeepMemberEntry", "1e999");
+    setSetting("Setup", "LastBelong_at_NewGame", "1e999");
+    run([&](frmNewScoreSetup& f) {
+        EXPECT_EQ(f.chkSort.Value(), forms::vbChecked);
+        EXPECT_EQ(f.chkKeepMemberEntry.Value(), forms::vbUnchecked);
+        EXPECT_EQ(f.lstMember[1].ListCount(), 0);
+        EXPECT_EQ(f.cobBelong.ListIndex(), 0);
+        sim::click(f.btnOK);
+    });
+    EXPECT_EQ(gintDlgRet, 0);
+    EXPECT_EQ(setting("Setup", "Sort_at_NewGame"), "1");
 }
 
 TEST_F(frmNewScoreSetupTest, EnteringAppendsNewEntrantsSelectedAndOnlySelectsOnesAlreadyEntered) {
