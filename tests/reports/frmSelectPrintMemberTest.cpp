@@ -107,6 +107,15 @@ TEST_F(SelectPrintMember, TheSortRefillsAtOnceAndIsKeptOnlyWhenAPlayerIsChosen) 
     });
     EXPECT_EQ(glngDlgIndex, 103);
     EXPECT_EQ(setting("Sort_at_SelectPrinterMember"), "0");
+
+    // A hand-edited number beyond any field still opens the dialog, sorted.
+    gfWriteIniFile(gstrIniFile, "Setup", "Sort_at_SelectPrinterMember", std::string("1e999"));
+    frmSelectPrintMember edited;
+    desk.runModal(edited, [&] {
+        EXPECT_EQ(edited.chkSort.Value(), forms::vbChecked);
+        sim::click(edited.btnCancel);
+    });
+    EXPECT_EQ(gintDlgRet, -1);
 }
 
 TEST_F(SelectPrintMember, ChoosingWithNothingSelectedSaysSoAndStaysOpen) {
@@ -126,7 +135,11 @@ TEST_F(SelectPrintMember, ASavedFilterOpensWhenItsAffiliationStillHasCandidates)
         const char* saved;
         int index;
         Ids ids;
-    } cases[] = {{"1", 2, {101}}, {"3", 0, {101, 102, 103}}, {"2", 0, {101, 102, 103}}, {"0", 0, {101, 102, 103}}};
+    } cases[] = {{"1", 2, {101}},
+                 {"3", 0, {101, 102, 103}},
+                 {"2", 0, {101, 102, 103}},
+                 {"0", 0, {101, 102, 103}},
+                 {"-1e999", 0, {101, 102, 103}}}; // hand-edited beyond any number: names nobody
     for (const auto& c : cases) {
         gfWriteIniFile(gstrIniFile, "Setup", "SelectPrintMember", std::string(c.saved));
         frmSelectPrintMember dlg;

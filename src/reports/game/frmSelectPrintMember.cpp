@@ -3,11 +3,11 @@
 #include "core/belongFilter.h"
 #include "core/gameRecords.h"
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/iniFile.h"
 #include "core/players.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Format.h"
-#include "platform/text/Numbers.h"
 
 frmSelectPrintMember::frmSelectPrintMember()
     : DialogWindow("frmSelectPrintMember", "プレイヤー選択", 4560, 6375), cobBelong(*this, "cobBelong"),
@@ -31,7 +31,7 @@ frmSelectPrintMember::frmSelectPrintMember()
 }
 
 void frmSelectPrintMember::Form_Load() {
-    chkSort.setValue(text::Val(gfReadIniFile(gstrIniFile, "Setup", "Sort_at_SelectPrinterMember")) != 0
+    chkSort.setValue(fieldNumber(gfReadIniFile(gstrIniFile, "Setup", "Sort_at_SelectPrinterMember")) != 0
                          ? forms::vbChecked
                          : forms::vbUnchecked);
 
@@ -43,7 +43,7 @@ void frmSelectPrintMember::Form_Load() {
             if (belong.ID == player.BelongID) belong.Listed = 1;
     }
 
-    fillBelongFilter(cobBelong, text::Val(gfReadIniFile(gstrIniFile, "Setup", "SelectPrintMember")), true);
+    fillBelongFilter(cobBelong, fieldNumber(gfReadIniFile(gstrIniFile, "Setup", "SelectPrintMember")), true);
     gintDlgRet = -1;
 }
 
