@@ -85,6 +85,7 @@ TEST_F(TallySaveTest, TheCloseQuestionOfAModifiedGame) {
         bool failSave;
         bool staysOpen;
         bool written;
+        bool sessionEnds = false; // closed by the end of the desktop session
     };
     const Case cases[] = {
         {forms::vbYes, false, false, true},
@@ -92,9 +93,12 @@ TEST_F(TallySaveTest, TheCloseQuestionOfAModifiedGame) {
         {forms::vbCancel, false, true, false},
         // A save that fails keeps the window open, so the changes are not lost.
         {forms::vbYes, true, true, false},
+        {forms::vbYes, false, false, true, true},
+        {forms::vbCancel, false, true, false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.answer << (c.failSave ? " failing" : ""));
+        SCOPED_TRACE(testing::Message() << c.answer << (c.failSave ? " failing" : "")
+                                        << (c.sessionEnds ? " at the session end" : ""));
         markFile();
         gtypGame = gtypGames[0];
         closes = 0;
@@ -103,7 +107,8 @@ TEST_F(TallySaveTest, TheCloseQuestionOfAModifiedGame) {
         confirmScoreEntry(1);
         if (c.failSave) files::fault::arm(files::fault::Kind::Rename, 0, 1, "game00001");
         desk.boxes.answer(c.answer);
-        closeBox(f);
+        if (c.sessionEnds) EXPECT_EQ(forms::Form::endSession(), !c.staysOpen);
+        else closeBox(f);
         ASSERT_GE(desk.messages().size(), 1u);
         EXPECT_EQ(desk.messages()[0].prompt, "スコア・データを保存します。よろしいですか？");
         EXPECT_EQ(desk.messages()[0].title, "スコア保存確認");

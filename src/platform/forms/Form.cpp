@@ -151,6 +151,19 @@ void Form::Hide() {
     if (activeForm == this) activeForm = nullptr;
 }
 
+bool Form::endSession() {
+    for (const Form* f : loaded)
+        if (f->modal_ && f->visible_) return false;
+    // Closing a window may free it or show another (the tally shows the main
+    // window again): only its place at the back of the list is compared.
+    while (!loaded.empty()) {
+        Form* last = loaded.back();
+        last->dispatchClose(vbAppWindows);
+        if (!loaded.empty() && loaded.back() == last) return false;
+    }
+    return true;
+}
+
 bool Form::unloadWith(int16_t mode) {
     if (!loaded_) return true;
     int16_t cancel = 0;

@@ -53,6 +53,12 @@ public:
     Form* Owner() const { return owner_; }
     // The loaded forms, in the order they were loaded.
     static const std::vector<Form*>& loadedForms();
+    // The desktop session is ending: closes every loaded form, the last
+    // loaded first, as its close box would with UnloadMode vbAppWindows, so
+    // a window holding unsaved work asks about it. False, with the forms
+    // still loaded left open, when one refuses to close or a modal window is
+    // open (its owner cannot close under it).
+    static bool endSession();
 
     // ---- properties ----
     const std::string& Caption() const { return caption_; }

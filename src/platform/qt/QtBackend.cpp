@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QThread>
@@ -77,6 +78,15 @@ void prepareApplication() {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(toQFont(forms::Font{}));
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // At log-out the windows close as their close boxes would, so unsaved
+    // work is asked about; a window that stays open keeps the session going.
+    // Without leave to ask, nothing is closed: no answer is taken for the user.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager& manager) {
+        if (!manager.allowsInteraction()) return;
+        const bool ended = forms::Form::endSession();
+        manager.release();
+        if (!ended) manager.cancel();
+    });
 }
 
 // ---- windows ----

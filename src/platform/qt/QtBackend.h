@@ -98,7 +98,8 @@ QRect areaOf(const forms::Control& control);
 
 // Application-wide settings the windows rely on: the Fusion style with its
 // own palette (system colours map onto it), the default font, and no Qt
-// quitting of its own (the backend ends the program with its last window).
+// quitting of its own (the backend ends the program with its last window),
+// and the windows closing when the desktop session ends.
 void prepareApplication();
 
 } // namespace qtui

@@ -66,6 +66,41 @@ TEST(FormLife, TheCloseBoxCountsAsACancelAndCanBeRefused) {
     EXPECT_EQ(f.take(), (Events{"Form:QueryUnload 1", "Form:Unload"}));
 }
 
+// At the end of the desktop session the windows close, the last opened
+// first, as their close boxes would; one that refuses keeps itself and the
+// windows opened before it, and an open dialog keeps them all.
+TEST(FormLife, TheSessionEndClosesTheWindowsUnlessOneRefuses) {
+    doubles::TestDesktop desk;
+    AllControls first, second;
+    std::vector<std::string> asked;
+    int16_t refuse = 1;
+    first.onQueryUnload = [&](int16_t&, int16_t mode) { asked.push_back("first " + std::to_string(mode)); };
+    second.onQueryUnload = [&](int16_t& Cancel, int16_t mode) {
+        asked.push_back("second " + std::to_string(mode));
+        Cancel = refuse;
+    };
+    first.Show();
+    second.Show();
+    EXPECT_FALSE(Form::endSession());
+    EXPECT_EQ(asked, (std::vector<std::string>{"second 2"}));
+    EXPECT_TRUE(first.Loaded() && second.Loaded());
+
+    AllControls dialog;
+    bool ended = true;
+    desk.runModal(dialog, [&] {
+        ended = Form::endSession();
+        dialog.Unload();
+    }, &second);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(asked.size(), 1u);
+
+    refuse = 0;
+    asked.clear();
+    EXPECT_TRUE(Form::endSession());
+    EXPECT_EQ(asked, (std::vector<std::string>{"second 2", "first 2"}));
+    EXPECT_FALSE(first.Loaded() || second.Loaded());
+}
+
 TEST(FormLife, LoadErrorsReachTheCallerOfShow) {
     doubles::TestDesktop desk;
     AllControls f;
