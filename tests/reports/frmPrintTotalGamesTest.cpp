@@ -227,6 +227,12 @@ TEST_F(SeasonWindow, HandEditedSettingsOpenTheGroupsDefaults) {
         EXPECT_EQ(f.chkEntryBelong.Value(), forms::vbChecked);
         EXPECT_EQ(f.chkJudgeBirthday.Value(), forms::vbUnchecked);
     });
+    // A number beyond any other is not 0 either, as in every remembered tick.
+    setup({{"SeriesPrint_SortBelong", "0"}, {"SeriesPrint_JudgeBirthday", "-1e999"}});
+    open([](frmPrintTotalGames& f) {
+        EXPECT_EQ(f.chkEntryBelong.Value(), forms::vbUnchecked);
+        EXPECT_EQ(f.chkJudgeBirthday.Value(), forms::vbChecked);
+    });
 }
 
 TEST_F(SeasonWindow, TheFormatMixDecidesWhatCanBeUsed) {

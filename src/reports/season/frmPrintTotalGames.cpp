@@ -3,20 +3,19 @@
 #include "reports/season/frmPrintTotalGames.h"
 
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/iniFile.h"
 #include "core/resultRecords.h"
 #include "core/textBoxHelpers.h"
 #include "platform/forms/TabOrder.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
-#include "platform/text/RuntimeError.h"
 #include "platform/text/Strings.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "reports/season/frmPfSeasonTotalRanking.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -41,26 +40,16 @@ void writeSetup(const char* key, long long value) {
     gfWriteIniFile(gstrIniFile, "Setup", std::string(key), text::Format(value, "0"));
 }
 
-// A stored number; nothing when the text holds a number too large to read.
-std::optional<double> storedNumber(const std::string& s) {
-    try {
-        return text::Val(s);
-    } catch (const text::RuntimeError&) {
-        return std::nullopt;
-    }
-}
-
 // Sets option `stored` of a group; the group's default when the stored
 // number names no option of it (a hand-edited settings file).
 void restoreOption(forms::ControlArray<forms::OptionButton>& group, const std::string& stored, int fallback) {
-    const std::optional<double> v = storedNumber(stored);
-    const bool whole = v && std::nearbyint(*v) == *v && group.exists(static_cast<int>(std::clamp(*v, -1.0, 100.0)));
-    group[whole ? static_cast<int>(*v) : fallback].setValue(true);
+    const double v = fieldNumber(stored);
+    const bool whole = std::nearbyint(v) == v && group.exists(static_cast<int>(std::clamp(v, -1.0, 100.0)));
+    group[whole ? static_cast<int>(v) : fallback].setValue(true);
 }
 
 void restoreCheck(forms::CheckBox& box, const std::string& stored) {
-    const std::optional<double> v = storedNumber(stored);
-    box.setValue(v && *v != 0 ? forms::vbChecked : forms::vbUnchecked);
+    box.setValue(fieldNumber(stored) != 0 ? forms::vbChecked : forms::vbUnchecked);
 }
 
 // The index of the set option of a group; 0 when none is set.
@@ -74,10 +63,7 @@ int16_t chosenOption(const forms::ControlArray<forms::OptionButton>& group) {
 // the box is rewritten with the value used. A number too large to read at
 // all counts as the largest, a negative one as 0.
 int32_t readMinimum(forms::TextBox& box) {
-    double v = kMinimumLimit;
-    if (const std::optional<double> typed = storedNumber(box.Text())) v = *typed;
-    else if (text::Trim(box.Text()).starts_with("-")) v = 0;
-    const int32_t minimum = text::CLng(std::clamp(v, 0.0, kMinimumLimit));
+    const int32_t minimum = text::CLng(std::clamp(fieldNumber(box.Text()), 0.0, kMinimumLimit));
     box.setText(text::Format(minimum, "0"));
     return minimum;
 }
