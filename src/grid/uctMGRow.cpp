@@ -9,8 +9,8 @@
 using namespace forms;
 
 namespace {
-// The design of the template label: its width and font are every cell's defaults.
-constexpr double DesignLabelWidth = 1155;
+// The design of a cell: its width and font are every cell's defaults.
+constexpr int32_t DesignCellWidth = 1155;
 constexpr double DesignFontSize = 11.25;
 constexpr double DesignRowWidth = 3015, DesignRowHeight = 375;
 constexpr double CheckBoxWidth = 255, CheckBoxHeight = 225;
@@ -18,26 +18,13 @@ constexpr double CheckBoxWidth = 255, CheckBoxHeight = 225;
 
 uctMGRow::uctMGRow(Container& parent, ControlName name, int index)
     : UserControl(parent, std::move(name), index),
-      lblObj(*this, "lblObj", {0}),
-      linTop(*this, "linTop", {0}),
-      linBottom(*this, "linBottom"),
-      linRight(*this, "linRight", {0}),
-      linLeft(*this, "linLeft", {0}),
       lblBarOfColMoveL(*this, "lblBarOfColMoveL", {0}),
       lblBarOfColMoveR(*this, "lblBarOfColMoveR", {0}),
-      chkObj(*this, "chkObj") {
+      chkObj(*this, "chkObj"),
+      cellFont_{"ＭＳ Ｐゴシック", DesignFontSize} {
     Move(0, 0, DesignRowWidth, DesignRowHeight);
     setBackColor(vbWhite);
 
-    Label& label = lblObj(0);
-    label.setFont(Font{"ＭＳ Ｐゴシック", DesignFontSize});
-    label.setAutoSize(true);
-    label.setWordWrap(false);
-    label.Move(0, 0, DesignLabelWidth, label.Height());
-    label.setVisible(false);
-
-    for (auto* lines : {&linTop, &linRight, &linLeft}) (*lines)(0).setVisible(false);
-    linBottom.setVisible(false);
     for (auto* bars : {&lblBarOfColMoveL, &lblBarOfColMoveR}) {
         Label& bar = (*bars)(0);
         bar.setBackStyle(0);
@@ -49,8 +36,6 @@ uctMGRow::uctMGRow(Container& parent, ControlName name, int index)
     chkObj.setVisible(false);
 
     // Handlers.
-    lblObj.on(&Control::Click, [this](int i) { lblObj_Click(i); });
-    lblObj.on(&Control::DblClick, [this](int i) { lblObj_DblClick(i); });
     MouseDown = [this](int16_t b, int16_t s, double x, double y) { UserControl_MouseDown(b, s, x, y); };
     Click = [this] { UserControl_Click(); };
     DblClick = [this] { UserControl_DblClick(); };
@@ -59,23 +44,11 @@ uctMGRow::uctMGRow(Container& parent, ControlName name, int index)
     // Creation.
     mlngMarginX = text::CLng(Screen::TwipsPerPixelX * 3.0);
     mlngMarginY = text::CLng(Screen::TwipsPerPixelY * 3.0);
-    mlngDefaultWidth = text::CLng(label.Width());
-    mvarDefaultFontSize = label.font().Size;
+    mlngDefaultWidth = DesignCellWidth;
+    mvarDefaultFontSize = DesignFontSize;
     mblnResizing = false;
     mlngCols = 0;
     gsClear();
-}
-
-template <class T>
-void uctMGRow::store(T& field, const T& value) {
-    if (field == value) return;
-    mblnChanged = true;
-    field = value;
-}
-
-typRowCell* uctMGRow::cellAt(int32_t lngCol) {
-    if (lngCol < 0 || lngCol >= mlngCols) return nullptr;
-    return &mtypRowCells[static_cast<size_t>(lngCol)];
 }
 
 double uctMGRow::pfSnapToPixelX(double v) const {
@@ -93,18 +66,12 @@ void uctMGRow::gsClear() {
         l.setVisible(false);
         l.setEnabled(false);
     };
-    for (int32_t i = 0; i < mlngCols; ++i) {
-        clearLabel(lblObj(i));
-        linRight(i).setVisible(false);
-        mtypRowCells[static_cast<size_t>(i)] = cleared;
-    }
+    std::fill(mtypRowCells.begin(), mtypRowCells.end(), cleared);
+    std::fill(textAt_.begin(), textAt_.end(), -1);
     for (int32_t i = 0; i < headerPartCols(); ++i) {
         clearLabel(lblBarOfColMoveL(i));
         clearLabel(lblBarOfColMoveR(i));
-        linTop(i).setVisible(false);
-        linLeft(i).setVisible(false);
     }
-    linBottom.setVisible(false);
     // A white surface: whatever was painted is gone.
     setBackColor(vbWhite);
     Cls();
@@ -132,25 +99,20 @@ bool uctMGRow::takeAsRendered() {
 void uctMGRow::gsCreateRows(int32_t lngCols) {
     if (lngCols < 1) text::raise(text::err::Subscript);
     mtypRowCells.clear();
-    for (int32_t i = 1; i < mlngCols; ++i) {
-        lblObj.Unload(i);
-        linRight.Unload(i);
-        if (!headerParts_) continue;
-        linTop.Unload(i);
-        linLeft.Unload(i);
-        lblBarOfColMoveL.Unload(i);
-        lblBarOfColMoveR.Unload(i);
+    if (headerParts_) {
+        for (int32_t i = 1; i < mlngCols; ++i) {
+            lblBarOfColMoveL.Unload(i);
+            lblBarOfColMoveR.Unload(i);
+        }
     }
     headerParts_ = false;
     mtypRowCells.resize(static_cast<size_t>(lngCols));
-    reserveChildren(2 * static_cast<size_t>(lngCols - 1));
-    lblObj.reserve(lngCols);
-    linRight.reserve(lngCols);
-    for (int32_t i = 1; i < lngCols; ++i) {
-        lblObj.Load(i);
-        linRight.Load(i);
-    }
-    chkObj.ZOrder(0);
+    textAt_.assign(static_cast<size_t>(lngCols), -1);
+    textPlace_.assign(static_cast<size_t>(lngCols), TextPlace{});
+    cellLeft_.assign(static_cast<size_t>(lngCols), 0.0);
+    // A render paints a background, a right border and a text per cell, the
+    // header's top and left lines, and the bottom line.
+    reservePainting(5 * static_cast<size_t>(lngCols) + 1, static_cast<size_t>(lngCols));
     mlngCols = lngCols;
     gsClear();
 }
@@ -160,9 +122,7 @@ void uctMGRow::gsSetKind(int16_t intKind) {
     store(mintKind, intKind);
 }
 
-// The header's lines join the others below the right borders, which stay
-// on top where they meet the top line; the strips come to the top as a
-// header renders them.
+// The strips come to the top as a header renders them.
 void uctMGRow::loadHeaderParts() {
     if (headerParts_) return;
     // The strips are wired the first time the view becomes a header: a
@@ -176,18 +136,13 @@ void uctMGRow::loadHeaderParts() {
         }
         barsWired_ = true;
     }
-    reserveChildren(4 * static_cast<size_t>(std::max(mlngCols - 1, 0)));
-    linTop.reserve(mlngCols);
-    linLeft.reserve(mlngCols);
+    reserveChildren(2 * static_cast<size_t>(std::max(mlngCols - 1, 0)));
     lblBarOfColMoveL.reserve(mlngCols);
     lblBarOfColMoveR.reserve(mlngCols);
     for (int32_t i = 1; i < mlngCols; ++i) {
-        linTop.Load(i);
-        linLeft.Load(i);
         lblBarOfColMoveL.Load(i);
         lblBarOfColMoveR.Load(i);
     }
-    for (int32_t i = 0; i < mlngCols; ++i) linRight(i).ZOrder(0);
     chkObj.ZOrder(0);
     headerParts_ = true;
 }

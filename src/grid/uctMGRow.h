@@ -2,7 +2,6 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Containers.h"
 #include "platform/forms/ControlArray.h"
-#include "platform/forms/Graphics.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextFit.h"
 
@@ -34,17 +33,17 @@ constexpr int16_t MGRowKindHeader = 2;          // the fixed header without colu
 // A row view: one horizontal strip of the grid, the cells of one row side by
 // side. It keeps its own copy of the cells and a dirty flag: the setters
 // store a value and mark the view dirty only when the value differs, and
-// gsUpdate repaints only a dirty view. Its child controls are made once per
-// column (gsCreateRows); rendering only fills, moves, shows and hides them.
+// gsUpdate repaints only a dirty view.
 //
-// Cell backgrounds are filled boxes painted on the view's own surface,
-// under its controls; the surface keeps them across window repaints until
-// the next render or Clearing wipes them.
-//
-// The parts only a header shows (its white top and left lines and the drag
-// strips) are made for the columns after the first when the view first
-// becomes a header: most views only ever show body rows, and a screenful of
-// views is made whenever a window opens.
+// A render paints the cells on the view's own surface: each cell's
+// background, its text, and its border lines over them. The surface keeps
+// them across window repaints until the next render or Clearing wipes them.
+// A click on the surface is a click on the cell under the pointer. Only
+// what a person handles is a control: the one check box, and on a header the
+// drag strips of the column borders, made for the columns after the first
+// when the view first becomes a header. Most views only ever show body rows,
+// and a screenful of views is made whenever a window opens, so a view costs
+// a handful of controls whatever its columns.
 class uctMGRow : public forms::UserControl {
 public:
     uctMGRow(forms::Container& parent, forms::ControlName name, int index = -1);
@@ -62,6 +61,22 @@ public:
     void gsSetTextFontSize(int32_t lngCol, double varFontSize);
     void gsSetTextFontBold(int32_t lngCol, bool bolFontBold);
     double gfGetDefaultFontSize() const { return mvarDefaultFontSize; }
+    // Stores a cell's shown values at once, as the setters would one by one:
+    // the grid pushes every cell of a row this way.
+    void setCellValues(int32_t lngCol, int16_t intType, int32_t lngWidth, int32_t lngAlignment,
+                       const std::string& strText, forms::Color back, forms::Color fore, double fontSize,
+                       bool fontBold) {
+        typRowCell* c = cellAt(lngCol);
+        if (!c) return;
+        store(c->Type, intType);
+        store(c->Width, lngWidth);
+        store(c->Alignment, lngAlignment);
+        store(c->Text, strText);
+        store(c->BackColor, back);
+        store(c->ForeColor, fore);
+        store(c->FontSize, fontSize);
+        store(c->FontBold, fontBold);
+    }
     void gsSetLeftIndexOfCols(int32_t lngCol);
     void gsSetUsedNow(bool bolVal) { mblnUsedNow = bolVal; }
     bool gfIsUsedNow() const { return mblnUsedNow; }
@@ -80,6 +95,12 @@ public:
 
     // State the grid and the tests read.
     int32_t RowOfCellData() const { return mlngRowOfCellData; }
+    // The text a column shows, painted by the last render: nullptr when it
+    // shows none (a check box, a narrow or empty cell).
+    const Painting* TextOf(int32_t col) const;
+    std::string ShownText(int32_t col) const;
+    // Renders since the view was made.
+    uint64_t Renders() const { return renders_; }
     int16_t Kind() const { return mintKind; }
     int32_t LeftIndexOfCols() const { return mlngLeftIndexOfCols; }
     int32_t Cols() const { return mlngCols; }
@@ -94,21 +115,23 @@ public:
     forms::Event<void(int32_t lngColOfCellData, int32_t lngRowOfCellData)> CellDblClick;
     forms::Event<void(int32_t lngColOfCellData, int32_t lngRowOfCellData, int32_t lngValue)> CellCheckBoxClick;
 
-    // Child controls, per column except the row's one bottom line under all
-    // its cells and its one check box; the header's parts (linTop, linLeft
-    // and the strips) for every column only while the view has been a
-    // header since its columns were made.
-    forms::ControlArray<forms::Label> lblObj;
-    forms::ControlArray<forms::Line> linTop;
-    forms::Line linBottom;
-    forms::ControlArray<forms::Line> linRight, linLeft;
+    // Child controls: the header's drag strips, for every column only while
+    // the view has been a header since its columns were made, and the row's
+    // one check box.
     forms::ControlArray<forms::Label> lblBarOfColMoveL, lblBarOfColMoveR;
     forms::CheckBox chkObj;
 
 private:
     template <class T>
-    void store(T& field, const T& value);
-    typRowCell* cellAt(int32_t lngCol);
+    void store(T& field, const T& value) {
+        if (field == value) return;
+        mblnChanged = true;
+        field = value;
+    }
+    typRowCell* cellAt(int32_t lngCol) {
+        if (lngCol < 0 || lngCol >= mlngCols) return nullptr;
+        return &mtypRowCells[static_cast<size_t>(lngCol)];
+    }
     double pfSnapToPixelX(double v) const;
     int32_t pfGetColIndexOfX(double x) const;
     void clearRow();
@@ -116,13 +139,16 @@ private:
     // The columns that have the header's parts: all once loaded, else the
     // design's first.
     int32_t headerPartCols() const { return headerParts_ ? mlngCols : std::min(mlngCols, 1); }
-    void renderLabel(int32_t i, double x, double inner, bool narrow, forms::FittedText fit);
+    void paintBorders(double SH);
+    void renderText(int32_t i, double x, double inner, forms::FittedText fit);
+    double oneLineHeight(const forms::Font& font, const std::string& text);
+    void renderStrips(int32_t i, double x, bool narrow);
     void renderCheckBox(int32_t i, double x, bool narrow);
-    void placeByAlignment(forms::Control& c, int32_t alignment, double x, double width);
+    // The top of something `height` high in the row by the vertical part of
+    // an alignment code from 0 to 8.
+    double topByAlignment(int32_t alignment, double height) const;
 
     // Handlers (uctMGRowEvents.cpp).
-    void lblObj_Click(int Index);
-    void lblObj_DblClick(int Index);
     void UserControl_MouseDown(int16_t Button, int16_t Shift, double X, double Y);
     void UserControl_Click();
     void UserControl_DblClick();
@@ -146,6 +172,23 @@ private:
     bool mblnResizing = false;
     int16_t mintSettingCheck = 0;
     int32_t checkBoxCol_ = -1; // the column whose cell owns the check box
+    // The cells' font as the design gives it (their size and boldness are
+    // each cell's own).
+    forms::Font cellFont_;
+    // Per column, where its text lies in Painted() (-1 for none), and the
+    // place of its last text that had a valid alignment code.
+    std::vector<int32_t> textAt_;
+    struct TextPlace {
+        double top = 0;
+        int16_t alignment = forms::vbLeftJustify;
+    };
+    std::vector<TextPlace> textPlace_;
+    // Where each column starts, as the last render laid them out.
+    std::vector<double> cellLeft_;
+    uint64_t renders_ = 0;
+    // The height of one line in lineFont_ (below 0 until asked).
+    forms::Font lineFont_;
+    double lineHeight_ = -1;
     bool headerParts_ = false; // the header's parts are loaded for every column
     bool barsWired_ = false;   // the strips' handlers are wired (once a header)
     // Renders since the last Clearing; 2 also once anything else changed

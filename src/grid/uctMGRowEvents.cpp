@@ -23,10 +23,6 @@ int32_t uctMGRow::pfGetColIndexOfX(double x) const {
     return mlngCols - 1;
 }
 
-void uctMGRow::lblObj_Click(int Index) { raise(CellClick, Index, mlngRowOfCellData); }
-
-void uctMGRow::lblObj_DblClick(int Index) { raise(CellDblClick, Index, mlngRowOfCellData); }
-
 void uctMGRow::UserControl_MouseDown(int16_t, int16_t, double X, double) { mlngMouseX = text::CLng(X); }
 
 void uctMGRow::UserControl_Click() { raise(CellClick, pfGetColIndexOfX(mlngMouseX), mlngRowOfCellData); }

@@ -1,5 +1,5 @@
-// Rendering a row view: backgrounds, border lines, and per cell its label or
-// the row's check box, placed by the cell's alignment code.
+// Rendering a row view: backgrounds, texts and border lines painted on the
+// view's surface, the row's check box, and a header's drag strips.
 #include "grid/gridRecords.h"
 #include "grid/uctMGRow.h"
 
@@ -13,7 +13,7 @@ using namespace forms;
 namespace {
 
 // Alignment code = 3 × vertical + horizontal.
-constexpr int AlignLeft = 0, AlignRight = 1, AlignCentre = 2;
+constexpr int AlignRight = 1, AlignCentre = 2;
 constexpr int AlignMiddle = 0, AlignTop = 1, AlignBottom = 2;
 
 bool validAlignment(int32_t code) { return code >= 0 && code <= 8; }
@@ -22,98 +22,109 @@ bool validAlignment(int32_t code) { return code >= 0 && code <= 8; }
 
 void uctMGRow::gsUpdate() {
     if (!mblnChanged) return;
-    const double px = Screen::TwipsPerPixelX, py = Screen::TwipsPerPixelY;
+    const double px = Screen::TwipsPerPixelX;
     const double SH = ScaleHeight();
-    const bool body = mintKind == MGRowKindBody;
-    // The whole surface white; each cell then fills its own rectangle.
+    // The whole surface white; each cell then fills its own rectangle, its
+    // text goes over that, and the borders over both.
     setBackColor(vbWhite);
     Cls();
-    // Borders: a body row has grey bottom and right lines; a header is
-    // raised. The cells' bottom borders join into one line under them all.
-    const Color border = body ? vbGrayText : vbBlack;
-    double x = 0, end = 0;
+    double x = 0;
     for (int32_t i = 0; i < mlngCols; ++i) {
         const typRowCell& cell = mtypRowCells[static_cast<size_t>(i)];
         const double W = cell.Width;
-        end = x + W;
-
-        Line& right = linRight(i);
-        right.setPoints(x + W - px, 0, x + W - px, SH);
-        right.setBorderColor(border);
-        right.setVisible(true);
-        if (i < headerPartCols()) {
-            Line &top = linTop(i), &left = linLeft(i);
-            top.setPoints(x, 0, x + W - px, 0);
-            left.setPoints(x, 0, x, SH - py);
-            top.setBorderColor(vbWhite);
-            left.setBorderColor(vbWhite);
-            top.setVisible(!body);
-            left.setVisible(!body);
-        }
-
+        cellLeft_[static_cast<size_t>(i)] = x;
         FillBox(x, 0, x + W, SH, cell.BackColor);
+        textAt_[static_cast<size_t>(i)] = -1;
 
         const double inner = W - 2.0 * mlngMarginX;
         const bool narrow = px > inner;
-        Label& label = lblObj(i);
-        Font font = label.font();
-        font.Bold = cell.FontBold;
-        font.Size = cell.FontSize;
-        font.Stretch = 100;
         if (cell.Type == MGCellTypeLabel) {
-            // A text wider than its cell shrinks to fit it, or shows its start.
-            FittedText fit = narrow ? FittedText{font, cell.Text} : fitOneLine(font, cell.Text, inner);
-            renderLabel(i, x, inner, narrow, std::move(fit));
-        } else {
-            label.setFont(font);
-            if (cell.Type == MGCellTypeCheckBox) renderCheckBox(i, x, narrow);
+            if (!narrow && !cell.Text.empty()) {
+                Font font = cellFont_;
+                font.Bold = cell.FontBold;
+                font.Size = cell.FontSize;
+                // A text wider than its cell shrinks to fit it, or shows its start.
+                renderText(i, x, inner, fitOneLine(font, cell.Text, inner));
+            }
+            if (mintKind == MGRowKindHeaderResizable) renderStrips(i, x, narrow);
+        } else if (cell.Type == MGCellTypeCheckBox) {
+            renderCheckBox(i, x, narrow);
         }
         x = pfSnapToPixelX(x + W);
     }
-    linBottom.setPoints(0, SH - py, end, SH - py);
-    linBottom.setBorderColor(border);
-    linBottom.setVisible(mlngCols > 0);
+    paintBorders(SH);
     mblnChanged = false;
+    ++renders_;
     if (rendersSinceClear_ < 2) ++rendersSinceClear_;
 }
 
-// Places a cell's control by the alignment code inside the cell at x with
-// the given control width; a code outside 0 to 8 leaves it where it was.
-void uctMGRow::placeByAlignment(Control& c, int32_t alignment, double x, double width) {
-    if (!validAlignment(alignment)) return;
-    const double SH = ScaleHeight(), h = c.Height();
-    const double my = mlngMarginY;
-    double top = 0;
-    switch (alignment / 3) {
-    case AlignMiddle: top = (SH - h) / 2; break;
-    case AlignTop: top = my; break;
-    case AlignBottom: top = SH - (h + my); break;
+// A body row has grey bottom and right borders; a header is raised, with
+// white top and left lines. The cells' bottom borders join into one line
+// under them all, which the left lines cross; the right borders cross
+// everything.
+void uctMGRow::paintBorders(double SH) {
+    const double px = Screen::TwipsPerPixelX, py = Screen::TwipsPerPixelY;
+    const bool body = mintKind == MGRowKindBody;
+    const Color border = body ? vbGrayText : vbBlack;
+    auto left = [this](int32_t i) { return cellLeft_[static_cast<size_t>(i)]; };
+    auto width = [this](int32_t i) { return static_cast<double>(mtypRowCells[static_cast<size_t>(i)].Width); };
+    // It reaches one pixel past the last cell's right border, into the
+    // view's spare pixels.
+    if (mlngCols > 0) {
+        const double end = left(mlngCols - 1) + width(mlngCols - 1);
+        FillBox(0, SH - py, end + px, SH, border);
     }
-    c.Move(x, top, width, h);
+    if (!body) {
+        for (int32_t i = 0; i < mlngCols; ++i) {
+            FillBox(left(i), 0, left(i) + width(i), py, vbWhite);
+            FillBox(left(i), 0, left(i) + px, SH, vbWhite);
+        }
+    }
+    for (int32_t i = 0; i < mlngCols; ++i) FillBox(left(i) + width(i) - px, 0, left(i) + width(i), SH, border);
 }
 
-void uctMGRow::renderLabel(int32_t i, double x, double inner, bool narrow, FittedText fit) {
-    const typRowCell& cell = mtypRowCells[static_cast<size_t>(i)];
-    Label& label = lblObj(i);
-    label.setCaptionAndFont(std::move(fit.shown), fit.font);
-    if (narrow) {
-        label.setVisible(false);
-        label.setEnabled(false);
-    } else {
-        if (validAlignment(cell.Alignment)) {
-            placeByAlignment(label, cell.Alignment, x + mlngMarginX, inner);
-            static constexpr int16_t textAlign[3] = {vbLeftJustify, vbRightJustify, vbCenter};
-            label.setAlignment(textAlign[cell.Alignment % 3]);
-        }
-        label.setBackColor(cell.BackColor);
-        label.setForeColor(cell.ForeColor);
-        label.setVisible(true);
-        label.setEnabled(true);
+double uctMGRow::topByAlignment(int32_t alignment, double height) const {
+    const double SH = ScaleHeight(), my = mlngMarginY;
+    switch (alignment / 3) {
+    case AlignTop: return my;
+    case AlignBottom: return SH - (height + my);
+    case AlignMiddle:
+    default: return (SH - height) / 2;
     }
-    if (mintKind != MGRowKindHeaderResizable) return;
-    // The drag strips at the column's right border: one just right of it,
-    // one just inside it.
-    const double SH = ScaleHeight(), W = cell.Width, mx = mlngMarginX;
+}
+
+// The text one line high inside the cell's margins, placed by the cell's
+// alignment code; a code outside 0 to 8 keeps the place and text alignment
+// of the column's last text.
+void uctMGRow::renderText(int32_t i, double x, double inner, FittedText fit) {
+    const typRowCell& cell = mtypRowCells[static_cast<size_t>(i)];
+    TextPlace& place = textPlace_[static_cast<size_t>(i)];
+    const double h = oneLineHeight(fit.font, fit.shown);
+    if (validAlignment(cell.Alignment)) {
+        static constexpr int16_t textAlign[3] = {vbLeftJustify, vbRightJustify, vbCenter};
+        place = {topByAlignment(cell.Alignment, h), textAlign[cell.Alignment % 3]};
+    }
+    const double left = x + mlngMarginX;
+    textAt_[static_cast<size_t>(i)] = static_cast<int32_t>(Painted().size());
+    PaintText(left, place.top, left + inner, place.top + h, std::move(fit.shown), fit.font, cell.ForeColor,
+              place.alignment);
+}
+
+// A text's height as the metrics give it. Most cells show one line in one
+// of a few fonts: that height is asked once per font.
+double uctMGRow::oneLineHeight(const Font& font, const std::string& text) {
+    if (text.find_first_of("\r\n") != std::string::npos) return TextHeight(font, text);
+    if (!(font == lineFont_) || lineHeight_ < 0) {
+        lineFont_ = font;
+        lineHeight_ = TextHeight(font, "");
+    }
+    return lineHeight_;
+}
+
+// The drag strips at the column's right border: one just right of it, one
+// just inside it (not in a column too narrow for text).
+void uctMGRow::renderStrips(int32_t i, double x, bool narrow) {
+    const double SH = ScaleHeight(), W = mtypRowCells[static_cast<size_t>(i)].Width, mx = mlngMarginX;
     Label &outside = lblBarOfColMoveL(i), &inside = lblBarOfColMoveR(i);
     outside.Move(x + W, 0, mx, SH);
     inside.Move(x + W - mx, 0, mx, SH);
@@ -137,23 +148,31 @@ void uctMGRow::renderCheckBox(int32_t i, double x, bool narrow) {
     if (narrow) {
         chkObj.setVisible(false);
         chkObj.setEnabled(false);
-    } else {
-        chkObj.setCaption(cell.Text);
-        // The box's own change is no user's click: it reports nothing.
-        mintSettingCheck = 1;
-        chkObj.setValue(cell.Value != 0 ? vbChecked : vbUnchecked);
-        mintSettingCheck = 0;
-        if (validAlignment(cell.Alignment)) {
-            const double W = cell.Width, cw = chkObj.Width(), mx = mlngMarginX;
-            double left = x + mx;
-            if (cell.Alignment % 3 == AlignRight) left = x + W - (cw + mx);
-            else if (cell.Alignment % 3 == AlignCentre) left = x + (W - cw) / 2;
-            placeByAlignment(chkObj, cell.Alignment, left, cw);
-        }
-        chkObj.setVisible(true);
-        chkObj.setEnabled(cell.Enabled);
+        return;
     }
-    Label& label = lblObj(i);
-    label.setVisible(false);
-    label.setEnabled(false);
+    chkObj.setCaption(cell.Text);
+    // The box's own change is no user's click: it reports nothing.
+    mintSettingCheck = 1;
+    chkObj.setValue(cell.Value != 0 ? vbChecked : vbUnchecked);
+    mintSettingCheck = 0;
+    if (validAlignment(cell.Alignment)) {
+        const double W = cell.Width, cw = chkObj.Width(), mx = mlngMarginX;
+        double left = x + mx;
+        if (cell.Alignment % 3 == AlignRight) left = x + W - (cw + mx);
+        else if (cell.Alignment % 3 == AlignCentre) left = x + (W - cw) / 2;
+        chkObj.Move(left, topByAlignment(cell.Alignment, chkObj.Height()), cw, chkObj.Height());
+    }
+    chkObj.setVisible(true);
+    chkObj.setEnabled(cell.Enabled);
+}
+
+const UserControl::Painting* uctMGRow::TextOf(int32_t col) const {
+    if (col < 0 || col >= mlngCols) return nullptr;
+    const int32_t at = textAt_[static_cast<size_t>(col)];
+    return at < 0 ? nullptr : &Painted()[static_cast<size_t>(at)];
+}
+
+std::string uctMGRow::ShownText(int32_t col) const {
+    const Painting* text = TextOf(col);
+    return text ? PaintedWords(*text).text : std::string();
 }

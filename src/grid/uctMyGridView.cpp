@@ -220,14 +220,9 @@ void uctMyGrid::pushRow(::uctMGRow& view, int32_t row, int16_t kind) {
     const typCellData* cells = rowCells(row);
     for (int32_t i = 0; i < mlngCols; ++i) {
         const typCellData& cell = cells[i];
-        view.gsSetBackColor(i, selected ? mvarSelectBackColor : cell.BackColor);
-        view.gsSetForeColor(i, selected ? mvarSelectForeColor : cell.ForeColor);
-        view.gsSetColWidth(i, mtypColInfo[static_cast<size_t>(i)].Width);
-        view.gsSetType(i, cell.Type);
-        view.gsSetAlignment(i, cell.Alignment);
-        view.gsSetText(i, cell.Text);
-        view.gsSetTextFontSize(i, cell.FontSize);
-        view.gsSetTextFontBold(i, cell.FontBold);
+        view.setCellValues(i, cell.Type, mtypColInfo[static_cast<size_t>(i)].Width, cell.Alignment, cell.Text,
+                           selected ? mvarSelectBackColor : cell.BackColor,
+                           selected ? mvarSelectForeColor : cell.ForeColor, cell.FontSize, cell.FontBold);
         if (cell.Type == MGCellTypeCheckBox) {
             view.gsSetValue(i, cell.Value);
             view.gsSetEnabled(i, cell.Enabled);

@@ -1,6 +1,7 @@
 // The grid under the mouse, through the same input pipeline a person's
 // clicks take: selection, the four events, check boxes and column drags.
 #include "GridFixture.h"
+#include "support/GridCells.h"
 
 #include "platform/forms/Simulation.h"
 
@@ -37,24 +38,24 @@ TEST_F(GridEventsTest, AClickSelectsTheRowAloneBeforeItIsReported) {
         for (int32_t i = 0; i <= 40; ++i) EXPECT_EQ(grid.gfGetRowSelected(i), i == r) << i;
         EXPECT_EQ(view(r).Cell(0).BackColor, RGB(0, 0, 128)); // already shown selected
     };
-    sim::click(view(3).lblObj(1));
-    sim::click(view(5).lblObj(0));
-    sim::click(view(5).lblObj(2));
+    testsupport::clickCell(view(3), 1);
+    testsupport::clickCell(view(5), 0);
+    testsupport::clickCell(view(5), 2);
     EXPECT_EQ(events, (std::vector<std::string>{"click 1,3", "click 0,5", "click 2,5"}));
     EXPECT_EQ(view(3).Cell(0).BackColor, vbWhite);
     EXPECT_EQ(view(7).Cell(0).BackColor, vbWhite);
 }
 
 TEST_F(GridEventsTest, HeaderClicksDoNothing) {
-    sim::click(view(0).lblObj(1));
-    sim::dblClick(view(0).lblObj(2));
+    testsupport::clickCell(view(0), 1);
+    testsupport::dblClickCell(view(0), 2);
     EXPECT_TRUE(events.empty());
     for (int32_t i = 0; i <= 40; ++i) EXPECT_FALSE(grid.gfGetRowSelected(i));
 }
 
 TEST_F(GridEventsTest, ADoubleClickIsOneClickThenTheDoubleClick) {
     grid.gsSetSelectRow(2);
-    sim::dblClick(view(4).lblObj(1));
+    testsupport::dblClickCell(view(4), 1);
     EXPECT_EQ(events, (std::vector<std::string>{"click 1,4", "dblclick 1,4"}));
     EXPECT_TRUE(grid.gfGetRowSelected(4));
     EXPECT_FALSE(grid.gfGetRowSelected(2));
@@ -167,7 +168,7 @@ TEST_F(GridEventsTest, AWindowMayRebuildTheGridFromItsClickHandler) {
         grid.gsSetSelectRow(r);
         grid.gsUpdate();
     };
-    sim::click(view(3).lblObj(0));
+    testsupport::clickCell(view(3), 0);
     sim::click(view(4).chkObj);
     EXPECT_EQ(events, (std::vector<std::string>{"rebuilt at 3", "check 3,4 2", "rebuilt at 4"}));
     EXPECT_TRUE(grid.gfGetRowSelected(4));

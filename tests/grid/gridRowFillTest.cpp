@@ -2,6 +2,7 @@
 // the same as in a grid whose cells were all set beforehand, and only the
 // rows something needed are worked out.
 #include "GridFixture.h"
+#include "support/GridCells.h"
 
 #include "platform/forms/Simulation.h"
 
@@ -65,7 +66,7 @@ std::string everything(uctMyGrid& grid) {
         }
         if (uctMGRow* view = grid.RowView(r)) {
             out << " view";
-            for (int32_t c = 0; c < view->Cols(); ++c) out << " " << view->lblObj(c).Caption();
+            for (int32_t c = 0; c < view->Cols(); ++c) out << " " << view->ShownText(c);
             out << " " << view->chkObj.Value();
         }
         out << "\n";
@@ -102,7 +103,7 @@ TEST_F(GridRowFillTest, EveryOperationSeesWhatAnEagerFillGives) {
          }},
         {"clicked", [](uctMyGrid& g, auto&) {
              g.gsUpdate();
-             sim::click(g.RowView(3)->lblObj(2));
+             testsupport::clickCell(*g.RowView(3), 2);
          }},
         {"ticked", [](uctMyGrid& g, auto&) {
              g.gsUpdate();
@@ -168,7 +169,7 @@ TEST_F(GridRowFillTest, OnlyTheRowsNeededAreWorkedOut) {
     EXPECT_EQ(fills, 13);
     grid.vscMG.setValue(1);
     EXPECT_EQ(fills, 13);
-    EXPECT_EQ(view(9).lblObj(1).Caption(), "1,9");
+    EXPECT_EQ(view(9).ShownText(1), "1,9");
 
     // A row forgotten is worked out again when next needed, with what it holds then.
     grid.refillRows(2, 3);

@@ -1,10 +1,12 @@
 // The grid's display: the pool of row views, scrolling, the scroll bars and
 // their corner, and the place of scrolled columns.
 #include "GridFixture.h"
+#include "support/GridCells.h"
 
 #include "platform/forms/Simulation.h"
 
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace forms;
@@ -221,13 +223,13 @@ TEST_F(GridTest, ARefreshEndsLaidOutFromItsOwnTopThoughTheBarMovedOnTheWay) {
 TEST_F(GridTest, RefreshingRepaintsOnlyTheRowsThatChanged) {
     fill(3, 20);
     grid.gsUpdate();
-    sim::click(view(2).lblObj(0));
-    // Marks left on the labels show which views were painted again.
-    for (int32_t r = 1; r <= 9; ++r) view(r).lblObj(1).setCaption("unpainted");
-    sim::click(view(5).lblObj(0));
+    testsupport::clickCell(view(2), 0);
+    std::vector<uint64_t> renders;
+    for (int32_t r = 1; r <= 9; ++r) renders.push_back(view(r).Renders());
+    testsupport::clickCell(view(5), 0);
     for (int32_t r = 1; r <= 9; ++r) {
         const bool repainted = r == 2 || r == 5;
-        EXPECT_EQ(view(r).lblObj(1).Caption() != "unpainted", repainted) << r;
+        EXPECT_EQ(view(r).Renders() != renders[static_cast<size_t>(r - 1)], repainted) << r;
     }
 }
 
@@ -269,15 +271,15 @@ TEST_F(GridTest, ARefilledGridTakesItsRowViewsAgain) {
     grid.gsUpdate();
     ASSERT_EQ(grid.PoolSize(), 10);
     for (int32_t i = 1; i <= 10; ++i) EXPECT_EQ(&grid.uctMGRow(i), before[static_cast<size_t>(i - 1)]) << i;
-    EXPECT_EQ(view(4).lblObj(1).Caption(), "changed");
-    EXPECT_EQ(view(5).lblObj(1).Caption(), "1,5");
+    EXPECT_EQ(view(4).ShownText(1), "changed");
+    EXPECT_EQ(view(5).ShownText(1), "1,5");
     EXPECT_EQ(inUse(), 10);
 
     // Another number of columns: the views are rebuilt for it.
     fill(5, 40, 1000);
     grid.gsUpdate();
     EXPECT_EQ(view(1).Cols(), 5);
-    EXPECT_EQ(view(1).lblObj(4).Caption(), "4,1");
+    EXPECT_EQ(view(1).ShownText(4), "4,1");
     EXPECT_TRUE(desk.messages().empty());
 }
 
@@ -292,14 +294,19 @@ TEST_F(GridTest, ARefillRepaintsOnlyTheRowsThatWouldLookDifferent) {
         grid.gsUpdate();
     };
     refill([] {});
-    const std::string mark = "unpainted";
+    // The renders each view had when marked: a view that shows a row after
+    // the refill with as many renders kept what it showed.
+    std::map<const uctMGRow*, uint64_t> marks;
     auto markAll = [&] {
-        for (int32_t r = 1; r <= 9; ++r) view(r).lblObj(1).setCaption(mark);
+        marks.clear();
+        for (int32_t r = 1; r <= 9; ++r) marks[&view(r)] = view(r).Renders();
     };
     auto repainted = [&] {
         std::set<int32_t> rows;
-        for (int32_t r = 1; r <= 9; ++r)
-            if (view(r).lblObj(1).Caption() != mark) rows.insert(r);
+        for (int32_t r = 1; r <= 9; ++r) {
+            const auto mark = marks.find(&view(r));
+            if (mark == marks.end() || mark->second != view(r).Renders()) rows.insert(r);
+        }
         return rows;
     };
 

@@ -31,6 +31,18 @@ protected:
     doubles::TestDesktop desk;
     RowForm form;
     uctMGRow& row = form.row;
+
+    // Where a box of that place and colour lies among the paintings; -1
+    // when none was painted.
+    long boxAt(double x1, double y1, double x2, double y2, Color color) const {
+        const auto& painted = row.Painted();
+        const auto it = std::find(painted.begin(), painted.end(), UserControl::Painting{x1, y1, x2, y2, color});
+        return it == painted.end() ? -1 : it - painted.begin();
+    }
+    long textAt(int32_t col) const {
+        const UserControl::Painting* text = row.TextOf(col);
+        return text ? text - row.Painted().data() : -1;
+    }
 };
 
 } // namespace
@@ -46,16 +58,16 @@ TEST_F(RowViewTest, EqualValuesLeaveTheViewClean) {
     row.gsSetLeftIndexOfCols(3);
     row.gsSetUsedNow(true);
     EXPECT_FALSE(row.Dirty());
-    // A clean view paints nothing: what its controls show stays.
-    row.lblObj(0).setCaption("left alone");
+    // A clean view paints nothing.
+    const uint64_t renders = row.Renders();
     row.gsUpdate();
-    EXPECT_EQ(row.lblObj(0).Caption(), "left alone");
+    EXPECT_EQ(row.Renders(), renders);
 
     row.gsSetText(0, "Ａ");
     EXPECT_TRUE(row.Dirty());
     row.gsUpdate();
     EXPECT_FALSE(row.Dirty());
-    EXPECT_EQ(row.lblObj(0).Caption(), "Ａ");
+    EXPECT_EQ(row.ShownText(0), "Ａ");
 }
 
 TEST_F(RowViewTest, AnotherRowNumberMakesTheViewDirty) {
@@ -85,38 +97,40 @@ TEST_F(RowViewTest, ClearingGivesEveryCellTheDefaults) {
     EXPECT_EQ(row.RowOfCellData(), -1);
     EXPECT_FALSE(row.gfIsUsedNow());
     EXPECT_FALSE(row.Dirty());
-    EXPECT_FALSE(row.lblObj(1).Visible());
+    EXPECT_EQ(row.TextOf(1), nullptr);
 }
 
-TEST_F(RowViewTest, ABodyCellShowsItsLabelBackgroundAndGreyBorders) {
+TEST_F(RowViewTest, ABodyCellShowsItsTextBackgroundAndGreyBorders) {
     row.gsSetText(1, "abc");
     row.gsSetBackColor(1, RGB(240, 255, 240));
     row.gsSetForeColor(1, RGB(0, 0, 255));
     row.gsUpdate();
-    const Label& label = row.lblObj(1);
-    EXPECT_TRUE(label.Visible());
-    EXPECT_EQ(label.Left(), 1500 + 45);
-    EXPECT_EQ(label.Width(), 1500 - 90);
-    EXPECT_EQ(label.Top(), (300 - label.Height()) / 2);
-    EXPECT_EQ(label.BackColor(), RGB(240, 255, 240));
-    EXPECT_EQ(label.ForeColor(), RGB(0, 0, 255));
-    // Each cell's background is painted on the surface, over its whole cell.
-    ASSERT_EQ(row.Painted().size(), 3u);
-    EXPECT_EQ(row.Painted()[1], (UserControl::PaintedBox{1500, 0, 3000, 300, RGB(240, 255, 240)}));
-    EXPECT_EQ(row.Painted()[0].color, vbWhite);
-    // One bottom line under all three cells.
-    EXPECT_TRUE(row.linBottom.Visible());
-    EXPECT_EQ(row.linBottom.BorderColor(), vbGrayText);
-    EXPECT_EQ((std::vector<double>{row.linBottom.X1(), row.linBottom.X2(), row.linBottom.Y1()}),
-              (std::vector<double>{0, 4500, 300 - 15}));
-    EXPECT_EQ(row.linRight(1).X1(), 3000 - 15);
+    const UserControl::Painting* text = row.TextOf(1);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(row.PaintedWords(*text).text, "abc");
+    EXPECT_EQ(text->x1, 1500 + 45);
+    EXPECT_EQ(text->x2 - text->x1, 1500 - 90);
+    EXPECT_EQ(text->y1, (300 - (text->y2 - text->y1)) / 2);
+    EXPECT_EQ(text->color, RGB(0, 0, 255));
+    // Each cell's background is painted over its whole cell with its text
+    // over it, then the borders over all: one bottom line under all three
+    // cells, a pixel past the last, and a grey right border per cell.
+    const std::vector<UserControl::Painting> expected{
+        {0, 0, 1500, 300, vbWhite},
+        {1500, 0, 3000, 300, RGB(240, 255, 240)},
+        *text,
+        {3000, 0, 4500, 300, vbWhite},
+        {0, 285, 4515, 300, vbGrayText},
+        {1485, 0, 1500, 300, vbGrayText},
+        {2985, 0, 3000, 300, vbGrayText},
+        {4485, 0, 4500, 300, vbGrayText},
+    };
+    EXPECT_EQ(row.Painted(), expected);
     // A view that has only been a body row has no header parts past the first column.
-    EXPECT_FALSE(row.linTop(0).Visible());
-    EXPECT_FALSE(row.linTop.exists(1));
     EXPECT_FALSE(row.lblBarOfColMoveR.exists(1));
 }
 
-TEST_F(RowViewTest, AlignmentCodesPlaceTheLabel) {
+TEST_F(RowViewTest, AlignmentCodesPlaceTheText) {
     const struct {
         int32_t code;
         bool top, bottom;
@@ -126,17 +140,20 @@ TEST_F(RowViewTest, AlignmentCodesPlaceTheLabel) {
         row.gsSetAlignment(0, k.code);
         row.gsSetText(0, "t" + std::to_string(k.code));
         row.gsUpdate();
-        const Label& label = row.lblObj(0);
-        const double top = k.top ? 45 : k.bottom ? 300 - (label.Height() + 45) : (300 - label.Height()) / 2;
-        EXPECT_EQ(label.Top(), top) << k.code;
-        EXPECT_EQ(label.Alignment(), k.textAlign) << k.code;
+        const UserControl::Painting& text = *row.TextOf(0);
+        const double height = text.y2 - text.y1;
+        const double top = k.top ? 45 : k.bottom ? 300 - (height + 45) : (300 - height) / 2;
+        EXPECT_EQ(text.y1, top) << k.code;
+        EXPECT_EQ(row.PaintedWords(text).alignment, k.textAlign) << k.code;
     }
-    // A code outside 0 to 8 leaves the label where it was.
+    // A code outside 0 to 8 leaves the text where the last one put it.
     row.gsSetAlignment(0, 9);
     row.gsSetText(0, "moved?");
     row.gsUpdate();
-    EXPECT_EQ(row.lblObj(0).Top(), 300 - (row.lblObj(0).Height() + 45));
-    EXPECT_EQ(row.lblObj(0).Alignment(), vbCenter);
+    const UserControl::Painting& text = *row.TextOf(0);
+    EXPECT_EQ(row.PaintedWords(text).text, "moved?");
+    EXPECT_EQ(text.y1, 300 - (text.y2 - text.y1 + 45));
+    EXPECT_EQ(row.PaintedWords(text).alignment, vbCenter);
 }
 
 // The fixed-pitch metric: a half-width character is half an em (size × 10
@@ -146,7 +163,7 @@ TEST_F(RowViewTest, ATextWiderThanItsCellIsDrawnSmallerOrShowsItsStart) {
         const char* text;
         int32_t width, alignment;
         double size;         // the cell's font size
-        const char* caption; // what the label shows
+        const char* caption; // what the cell shows
         double shown;        // at that size
         int stretch;         // and that width in percent
     } cases[] = {
@@ -164,52 +181,61 @@ TEST_F(RowViewTest, ATextWiderThanItsCellIsDrawnSmallerOrShowsItsStart) {
         row.gsSetTextFontSize(1, k.size);
         row.gsSetText(1, k.text);
         row.gsUpdate();
-        const Label& label = row.lblObj(1);
-        EXPECT_EQ(label.Caption(), k.caption) << k.text;
-        EXPECT_EQ(label.font().Size, k.shown) << k.text;
-        EXPECT_EQ(label.font().Stretch, k.stretch) << k.text;
-        EXPECT_EQ(label.Left(), 1500 + 45) << k.text;
-        EXPECT_EQ(label.Width(), k.width - 90) << k.text;
-        EXPECT_EQ(label.Top(), (300 - label.Height()) / 2) << k.text;
         EXPECT_EQ(row.Cell(1).Text, k.text) << "the cell keeps its own text";
+        const UserControl::Painting* text = row.TextOf(1);
+        if (*k.caption == 0) {
+            EXPECT_EQ(text, nullptr) << "an empty cell paints no text";
+            continue;
+        }
+        ASSERT_NE(text, nullptr) << k.text;
+        const UserControl::PaintedText& words = row.PaintedWords(*text);
+        EXPECT_EQ(words.text, k.caption) << k.text;
+        EXPECT_EQ(words.font.Size, k.shown) << k.text;
+        EXPECT_EQ(words.font.Stretch, k.stretch) << k.text;
+        EXPECT_EQ(text->x1, 1500 + 45) << k.text;
+        EXPECT_EQ(text->x2 - text->x1, k.width - 90) << k.text;
+        EXPECT_EQ(text->y1, (300 - (text->y2 - text->y1)) / 2) << k.text;
     }
 }
 
-TEST_F(RowViewTest, ANarrowColumnHidesItsLabelButKeepsItsBorders) {
+TEST_F(RowViewTest, ANarrowColumnShowsNoTextButKeepsItsBorders) {
     row.gsSetKind(MGRowKindHeaderResizable);
     row.gsSetColWidth(2, 90); // 6 pixels: under one pixel inside the margins
     row.gsSetText(2, "x");
     row.gsUpdate();
-    EXPECT_FALSE(row.lblObj(2).Visible());
+    EXPECT_EQ(row.TextOf(2), nullptr);
     EXPECT_EQ(row.Painted().at(2).x2 - row.Painted().at(2).x1, 90);
-    EXPECT_TRUE(row.linTop(2).Visible());
+    EXPECT_GE(boxAt(3000, 0, 3090, 15, vbWhite), 0);
+    EXPECT_GE(boxAt(3075, 0, 3090, 300, vbBlack), 0);
     EXPECT_TRUE(row.lblBarOfColMoveL(2).Visible());
     EXPECT_FALSE(row.lblBarOfColMoveR(2).Visible());
     EXPECT_TRUE(row.lblBarOfColMoveR(1).Visible());
 }
 
 TEST_F(RowViewTest, AViewGetsTheHeadersPartsWhenItFirstBecomesAHeader) {
-    auto below = [this](const Control& a, const Control& b) {
-        const std::vector<Control*>& order = row.children();
-        return std::find(order.begin(), order.end(), &a) < std::find(order.begin(), order.end(), &b);
-    };
     row.gsSetKind(MGRowKindHeader);
+    for (int32_t c = 0; c < 3; ++c) row.gsSetText(c, "H");
     row.gsUpdate();
     for (int32_t c = 0; c < 3; ++c) {
-        EXPECT_TRUE(row.linTop(c).Visible()) << c;
-        EXPECT_TRUE(row.linLeft(c).Visible()) << c;
+        const double x = 1500.0 * c;
+        const long top = boxAt(x, 0, x + 1500, 15, vbWhite), left = boxAt(x, 0, x + 15, 300, vbWhite);
+        const long right = boxAt(x + 1485, 0, x + 1500, 300, vbBlack);
+        ASSERT_GE(top, 0) << c;
+        ASSERT_GE(left, 0) << c;
+        // Where the lines meet, the right border is drawn over the top line
+        // and the left line over the bottom one; the lines over the text.
+        EXPECT_LT(top, right) << c;
+        EXPECT_LT(boxAt(0, 285, 4515, 300, vbBlack), left) << c;
+        EXPECT_LT(textAt(c), top) << c;
         EXPECT_FALSE(row.lblBarOfColMoveL(c).Visible()) << c;
-        // Where the lines meet, the right border is drawn over the top line.
-        EXPECT_TRUE(below(row.linTop(c), row.linRight(c))) << c;
-        EXPECT_TRUE(below(row.lblObj(c), row.linTop(c))) << c;
     }
-    // Shown as a body row again, the view keeps its parts hidden.
+    // Shown as a body row again, the view paints no raised lines.
     row.gsClear();
     row.gsUpdate();
-    EXPECT_FALSE(row.linTop(2).Visible());
-    // New columns start without them.
+    EXPECT_EQ(boxAt(3000, 0, 4500, 15, vbWhite), -1);
+    // New columns start without the header's parts.
     row.gsCreateRows(4);
-    EXPECT_FALSE(row.linTop.exists(1));
+    EXPECT_FALSE(row.lblBarOfColMoveR.exists(1));
     row.gsSetKind(MGRowKindHeaderResizable);
     EXPECT_TRUE(row.lblBarOfColMoveR.exists(3));
 }
@@ -217,9 +243,9 @@ TEST_F(RowViewTest, AViewGetsTheHeadersPartsWhenItFirstBecomesAHeader) {
 TEST_F(RowViewTest, AHeaderRowIsRaisedWithDragStripsAtTheBorders) {
     row.gsSetKind(MGRowKindHeaderResizable);
     row.gsUpdate();
-    EXPECT_EQ(row.linTop(0).BorderColor(), vbWhite);
-    EXPECT_TRUE(row.linTop(0).Visible());
-    EXPECT_EQ(row.linRight(0).BorderColor(), vbBlack);
+    EXPECT_GE(boxAt(0, 0, 1500, 15, vbWhite), 0);
+    EXPECT_GE(boxAt(1485, 0, 1500, 300, vbBlack), 0);
+    EXPECT_GE(boxAt(0, 285, 4515, 300, vbBlack), 0);
     // Strips of 3 pixels on both sides of column 0's right border; the left
     // strip of the first column after the left one keeps its state (hidden).
     EXPECT_EQ(row.lblBarOfColMoveL(0).Left(), 1500);
@@ -249,6 +275,6 @@ TEST_F(RowViewTest, TheLastCheckBoxCellOwnsTheRowsBox) {
     EXPECT_EQ(row.chkObj.Left(), 3000 + (1500 - 255) / 2.0);
     EXPECT_EQ(row.chkObj.Value(), vbChecked);
     EXPECT_FALSE(row.chkObj.Enabled());
-    EXPECT_FALSE(row.lblObj(0).Visible());
-    EXPECT_FALSE(row.lblObj(2).Visible());
+    EXPECT_EQ(row.TextOf(0), nullptr);
+    EXPECT_EQ(row.TextOf(2), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "platform/forms/Services.h"
 #include "platform/forms/Simulation.h"
 #include "registryFixture.h"
+#include "support/GridCells.h"
 
 namespace sim = forms::sim;
 
@@ -30,7 +31,7 @@ protected:
     static void clickRow(frmBelong& w, int32_t row) {
         uctMGRow* view = w.uctGroupList.RowView(row);
         ASSERT_NE(view, nullptr) << "row " << row << " is not shown";
-        sim::click(view->lblObj[0]);
+        testsupport::clickCell(*view, 0);
     }
     // The listed rows as "ID:name/short", and the selected rows.
     static std::vector<std::string> rows(frmBelong& w) {
@@ -207,7 +208,7 @@ TEST_F(frmBelongTest, ADoubleClickEditsTheRowAndCancelsChangeNothing) {
     frmBelong w;
     desk.runModal(w, [&] {
         answerGroup("別名", "", false);
-        sim::dblClick(w.uctGroupList.RowView(2)->lblObj[0]);
+        testsupport::dblClickCell(*w.uctGroupList.RowView(2), 0);
         EXPECT_EQ(selectedBlong(), "2");
         desk.boxes.answer(forms::vbCancel);
         sim::click(w.btnDelete);

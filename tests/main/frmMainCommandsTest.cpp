@@ -312,7 +312,7 @@ TEST_F(MainWindowTest, ClosingTheTallyWithoutASaveLeavesTheListAsItWas) {
     open();
     clickTick(3);
     clickRow(2);
-    sim::dblClick(grid().RowView(2)->lblObj(1));
+    testsupport::dblClickCell(*grid().RowView(2), 1);
     ASSERT_NE(f.tallyWindow(), nullptr);
     EXPECT_EQ(gtypGame.FileName, fileName(1));
     EXPECT_FALSE(f.Visible());

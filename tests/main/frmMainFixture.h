@@ -9,6 +9,7 @@
 #include "platform/forms/Simulation.h"
 #include "platform/forms/testing/TestDesktop.h"
 #include "support/DataFolder.h"
+#include "support/GridCells.h"
 #include "support/TempHome.h"
 #include "tally/frmGameInfo.h"
 #include "tally/frmNewScoreSetup.h"
@@ -173,7 +174,7 @@ protected:
     void clickRow(int32_t row) {
         uctMGRow* view = grid().RowView(row);
         ASSERT_NE(view, nullptr) << "row " << row << " is not shown";
-        forms::sim::click(view->lblObj(1));
+        testsupport::clickCell(*view, 1);
     }
     void clickTick(int32_t row) {
         uctMGRow* view = grid().RowView(row);

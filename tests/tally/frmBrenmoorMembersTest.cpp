@@ -35,7 +35,7 @@ protected:
     // A person clicks a cell of a list.
     static void clickCell(uctMyGrid& g, int32_t col, int32_t row) {
         ASSERT_NE(g.RowView(row), nullptr) << "row " << row << " not in view";
-        sim::click(g.RowView(row)->lblObj[static_cast<int>(col)]);
+        testsupport::clickCell(*g.RowView(row), col);
     }
     static Ids rowIds() {
         Ids out;

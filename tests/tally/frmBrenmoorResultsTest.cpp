@@ -170,12 +170,12 @@ TEST_F(TallyResults, ADoubleClickOnAResultRowJumpsToo) {
         const int32_t row = l.list->gfRowCount() - 1; // 佐藤一郎 (3, 4) or 鈴木花子 (5)
         uctMGRow* view = l.list->RowView(row);
         ASSERT_NE(view, nullptr);
-        sim::dblClick(view->lblObj(1));
+        testsupport::dblClickCell(*view, 1);
         EXPECT_EQ(f.tabIndex(), 2) << l.tab;
         EXPECT_EQ(selectedScoreRows(), std::vector<int32_t>{l.tab == 5 ? 4 : 7}) << l.tab;
     }
     sim::selectTab(f.tabBody, 6);
-    sim::dblClick(f.uctGridList7.RowView(1)->lblObj(1));
+    testsupport::dblClickCell(*f.uctGridList7.RowView(1), 1);
     EXPECT_EQ(f.tabIndex(), 6);
 }
 

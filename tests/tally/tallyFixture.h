@@ -7,6 +7,7 @@
 #include "platform/forms/Simulation.h"
 #include "platform/forms/testing/TestDesktop.h"
 #include "support/DataFolder.h"
+#include "support/GridCells.h"
 #include "support/TempHome.h"
 #include "tally/frmBrenmoor.h"
 #include "tally/frmScore.h"
@@ -74,7 +75,7 @@ protected:
     void clickScore(int32_t col, int32_t row) {
         uctMGRow* view = tally->uctGridList.RowView(row);
         ASSERT_NE(view, nullptr) << "row " << row << " is not shown";
-        forms::sim::click(view->lblObj(col));
+        testsupport::clickCell(*view, col);
     }
     // Score entry for the player of score-table row `row`, confirmed as it
     // opens: the game is modified.

@@ -83,17 +83,37 @@ public:
     Surface* surface() const { return surface_; }
     void setSurface(Surface* s) { surface_ = s; }
 
-    // Filled boxes painted on the user control's own surface from (x1, y1)
-    // up to (x2, y2), as the Line method with BF paints them: they lie under
-    // its controls and stay across repaints until Cls wipes them.
-    struct PaintedBox {
+    // What is painted on the user control's own surface, in the order it was
+    // painted, under its controls; it stays across repaints until Cls wipes
+    // it. A box is filled from (x1, y1) up to (x2, y2), as the Line method
+    // with BF fills it. A text is one line in its font and colour, drawn
+    // from the top of the rectangle (x1, y1)-(x2, y2), placed across it by
+    // its alignment (vbLeftJustify, vbRightJustify, vbCenter) and cut at its
+    // edges; its words are kept apart (Text()), as most paintings are boxes.
+    struct PaintedText {
+        std::string text;
+        Font font;
+        int16_t alignment = vbLeftJustify;
+        bool operator==(const PaintedText&) const = default;
+    };
+    struct Painting {
         double x1, y1, x2, y2;
         Color color;
-        bool operator==(const PaintedBox&) const = default;
+        int32_t text = -1; // a text's place in the texts; -1 for a box
+        bool operator==(const Painting&) const = default;
     };
     void FillBox(double x1, double y1, double x2, double y2, Color color);
+    void PaintText(double x1, double y1, double x2, double y2, std::string text, const Font& font, Color color,
+                   int16_t alignment);
     void Cls();
-    const std::vector<PaintedBox>& Painted() const { return painted_; }
+    const std::vector<Painting>& Painted() const { return painted_; }
+    // The words of a text painting.
+    const PaintedText& PaintedWords(const Painting& p) const { return texts_[static_cast<size_t>(p.text)]; }
+    // Room for `count` paintings, `textCount` of them texts, without growing.
+    void reservePainting(size_t count, size_t textCount) {
+        painted_.reserve(count);
+        texts_.reserve(textCount);
+    }
 
     Handler Paint;
     Control* asControl() override { return this; }
@@ -109,7 +129,8 @@ private:
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
     Surface* surface_ = nullptr;
-    std::vector<PaintedBox> painted_;
+    std::vector<Painting> painted_;
+    std::vector<PaintedText> texts_;
 };
 
 } // namespace forms

@@ -46,13 +46,17 @@ void click(Control& c) {
         c.form().dispatchMenu(static_cast<Menu&>(c));
         return;
     }
-    const double x = c.Width() / 2, y = c.Height() / 2;
+    click(c, c.Width() / 2, c.Height() / 2);
+}
+
+void click(Control& c, double x, double y) {
     c.form().dispatchMouseDown(c, vbLeftButton, 0, x, y);
     c.form().dispatchMouseUp(c, vbLeftButton, 0, x, y);
 }
 
-void dblClick(Control& c) {
-    const double x = c.Width() / 2, y = c.Height() / 2;
+void dblClick(Control& c) { dblClick(c, c.Width() / 2, c.Height() / 2); }
+
+void dblClick(Control& c, double x, double y) {
     Form& f = c.form();
     f.dispatchMouseDown(c, vbLeftButton, 0, x, y, 1);
     f.dispatchMouseUp(c, vbLeftButton, 0, x, y);

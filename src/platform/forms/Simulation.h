@@ -18,10 +18,13 @@ class TabStrip;
 
 namespace forms::sim {
 
-// Left press and release in the middle of the control (a menu item: chosen).
+// Left press and release in the middle of the control (a menu item: chosen),
+// or at (x, y) in its twips.
 void click(Control& c);
+void click(Control& c, double x, double y);
 // Press, release, Click, DblClick, release.
 void dblClick(Control& c);
+void dblClick(Control& c, double x, double y);
 // Gives the control the focus as a person would (no click), then types each
 // character: "\r" Enter, "\t" Tab, "\b" Backspace, "\x1b" Esc; other
 // characters as typed keys (non-ASCII ones as input-method input).

@@ -4,6 +4,7 @@
 #include "platform/qt/RecentPictures.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -167,10 +168,27 @@ void PictureWidget::paintBackground(QPainter& p) {
     if (!painter_) return;
     // A box ends where its second corner begins, as a shape of its size
     // would: a row's last cell paints nothing past its right border.
-    for (const auto& box : painter_->Painted()) {
-        const int left = px(std::min(box.x1, box.x2)), right = px(std::max(box.x1, box.x2));
-        const int top = px(std::min(box.y1, box.y2)), bottom = px(std::max(box.y1, box.y2));
-        p.fillRect(QRect(left, top, right - left, bottom - top), toQColor(box.color));
+    for (const auto& item : painter_->Painted()) {
+        const double x = std::min(item.x1, item.x2), y = std::min(item.y1, item.y2);
+        const double w = std::abs(item.x2 - item.x1), h = std::abs(item.y2 - item.y1);
+        if (item.text < 0) {
+            p.fillRect(QRect(px(x), px(y), px(x + w) - px(x), px(y + h) - px(y)), toQColor(item.color));
+            continue;
+        }
+        // As a label of that place and size draws its caption without
+        // wrapping: from the top, cut at its edges, an "&" as it stands.
+        const QRect area(px(x), px(y), px(w), px(h));
+        const auto& words = painter_->PaintedWords(item);
+        const int16_t a = words.alignment;
+        const int flags = Qt::AlignTop | (a == forms::vbRightJustify ? Qt::AlignRight
+                                          : a == forms::vbCenter     ? Qt::AlignHCenter
+                                                                     : Qt::AlignLeft);
+        p.save();
+        p.setClipRect(area, Qt::IntersectClip);
+        p.setPen(isEnabled() ? toQColor(item.color) : palette().color(QPalette::Disabled, QPalette::WindowText));
+        p.setFont(toQFont(words.font));
+        p.drawText(area, flags, qs(words.text));
+        p.restore();
     }
 }
 

@@ -86,7 +86,7 @@ public:
     explicit PictureWidget(QWidget* parent);
     void setPicture(const QString& path);
     void setBackground(const QColor& color);
-    // A user control's painted boxes, read from the model at each paint;
+    // A user control's painted boxes and texts, read from the model at each paint;
     // call again when they change.
     void showPainting(const forms::UserControl* painter);
 

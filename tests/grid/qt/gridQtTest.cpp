@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 #include "platform/qt/Screenshot.h"
 #include "platform/qt/testing/QtDesktop.h"
+#include "support/GridCells.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -141,9 +142,9 @@ TEST_F(GridQtTest, LooksLikeAListAndHoldsOnlyTheRowsOnScreen) {
 
 TEST_F(GridQtTest, ClicksSelectOneRowAndReport) {
     ASSERT_TRUE(shown);
-    desk.click(view(3).lblObj(1));
-    desk.click(view(0).lblObj(1));
-    desk.doubleClick(view(5).lblObj(2));
+    testsupport::clickCellOn<qtui::testing::QtDesktop>(view(3), 1);
+    testsupport::clickCellOn<qtui::testing::QtDesktop>(view(0), 1);
+    testsupport::dblClickCellOn<qtui::testing::QtDesktop>(view(5), 2);
     QTest::mouseClick(widget(view(6)), Qt::LeftButton, {}, QPoint(3, 10)); // the row's own margin
     EXPECT_EQ(events, (std::vector<std::string>{"click 1,3", "click 2,5", "dblclick 2,5", "click 0,6"}));
     for (int32_t r = 0; r <= Rows; ++r) EXPECT_EQ(grid.gfGetRowSelected(r), r == 6) << r;
@@ -221,8 +222,8 @@ TEST_F(GridQtTest, AWindowMayRebuildTheGridWhenClicked) {
         events.push_back("rebuilt at " + std::to_string(r));
         window.fill();
     };
-    desk.click(view(3).lblObj(2));
-    desk.click(view(4).lblObj(2));
+    testsupport::clickCellOn<qtui::testing::QtDesktop>(view(3), 2);
+    testsupport::clickCellOn<qtui::testing::QtDesktop>(view(4), 2);
     EXPECT_EQ(events, (std::vector<std::string>{"rebuilt at 3", "rebuilt at 4"}));
     EXPECT_TRUE(desk.boxes().messages().empty());
 }

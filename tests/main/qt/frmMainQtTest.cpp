@@ -10,6 +10,7 @@
 #include "platform/qt/Screenshot.h"
 #include "platform/qt/testing/QtDesktop.h"
 #include "support/DataFolder.h"
+#include "support/GridCells.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ TEST_F(MainWindowQt, PictureWithGamesAndARealDoubleClickOpensTheGame) {
     ASSERT_EQ(f.lblGameListCount.Caption(), "12 ｹﾞｰﾑ");
     uctMGRow* row = f.uctGameList.RowView(3);
     ASSERT_NE(row, nullptr);
-    QtDesktop::doubleClick(row->lblObj(4));
+    testsupport::dblClickCellOn<QtDesktop>(*row, 4);
     ASSERT_NE(f.tallyWindow(), nullptr);
     EXPECT_EQ(gtypGame.FileName, "game00003.lmg");
     QTest::qWait(50);
@@ -143,31 +144,34 @@ TEST_F(MainWindowQt, EveryCellOfTheListShowsItsWholeTextOrItsStart) {
     for (int32_t r = 0; r < grid.gfRowCount(); ++r) {
         uctMGRow* row = grid.RowView(r);
         ASSERT_NE(row, nullptr);
-        const QImage image = QtDesktop::widget(row->lblObj(0))->grab().toImage();
+        const QImage image = QtDesktop::widget(*row)->grab().toImage();
         for (int32_t c = 1; c < grid.ColCount(); ++c) {
-            const forms::Label& label = row->lblObj(c);
-            const QRect area = QtDesktop::area(label);
-            const double width = QFontMetricsF(qtui::toQFont(label.font())).horizontalAdvance(qtui::qs(label.Caption()));
-            const std::string where = "row " + std::to_string(r) + " col " + std::to_string(c) + " " + label.Caption();
+            const auto* painted = row->TextOf(c);
+            ASSERT_NE(painted, nullptr) << "row " << r << " col " << c;
+            const auto& text = row->PaintedWords(*painted);
+            const int left = qtui::px(painted->x1), top = qtui::px(painted->y1);
+            const QRect area(left, top, qtui::px(painted->x2) - left, qtui::px(painted->y2) - top);
+            const double width = QFontMetricsF(qtui::toQFont(text.font)).horizontalAdvance(qtui::qs(text.text));
+            const std::string where = "row " + std::to_string(r) + " col " + std::to_string(c) + " " + text.text;
             EXPECT_LE(width, area.width()) << where;
             if (r > 0 && c >= FirstNameCol) {
-                EXPECT_TRUE(label.Caption().starts_with("長長長") && label.Caption().ends_with("長…")) << where;
-                EXPECT_EQ(label.font().Size, 11.25) << where;
+                EXPECT_TRUE(text.text.starts_with("長長長") && text.text.ends_with("長…")) << where;
+                EXPECT_EQ(text.font.Size, 11.25) << where;
             }
-            // Nothing is drawn on the label's edges away from its text: no glyph is cut there.
+            // Nothing is drawn on the text's edges away from its start: no glyph is cut there.
             const QRgb back = image.pixel(area.left(), area.top());
             for (int y = area.top(); y <= area.bottom(); ++y) {
-                if (label.Alignment() != forms::vbLeftJustify) {
+                if (text.alignment != forms::vbLeftJustify) {
                     EXPECT_EQ(image.pixel(area.left(), y), back) << where;
                 }
-                if (label.Alignment() != forms::vbRightJustify) {
+                if (text.alignment != forms::vbRightJustify) {
                     EXPECT_EQ(image.pixel(area.right(), y), back) << where;
                 }
             }
         }
     }
-    EXPECT_EQ(grid.RowView(3)->lblObj(3).Caption(), "120H(12x10)");
-    EXPECT_EQ(grid.RowView(3)->lblObj(2).Caption(), "H21/11/08");
+    EXPECT_EQ(grid.RowView(3)->ShownText(3), "120H(12x10)");
+    EXPECT_EQ(grid.RowView(3)->ShownText(2), "H21/11/08");
     f.Unload();
 }
 

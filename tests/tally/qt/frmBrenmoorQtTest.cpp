@@ -130,11 +130,11 @@ TEST_F(TallyQt, PicturesOfALongTableScrolled) {
     f.uctGridList.vscMG.setValue(last);
     QTest::qWait(20);
     qtui::saveScreenshotIfAsked(f, "frmBrenmoor-long-end");
-    EXPECT_EQ(f.uctGridList.RowView(120)->lblObj(5).Caption(), f.uctGridList.Cell(5, 120).Text);
+    EXPECT_EQ(f.uctGridList.RowView(120)->ShownText(5), f.uctGridList.Cell(5, 120).Text);
     f.tabBody.SelectTab(1);
     f.uctGridList0.vscMG.setValue(f.uctGridList0.vscMG.Max());
     QTest::qWait(20);
     qtui::saveScreenshotIfAsked(f, "frmBrenmoor-long-participants-end");
-    EXPECT_EQ(f.uctGridList0.RowView(40)->lblObj(0).Caption(), "40");
+    EXPECT_EQ(f.uctGridList0.RowView(40)->ShownText(0), "40");
     f.Unload();
 }

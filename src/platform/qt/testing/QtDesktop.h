@@ -79,13 +79,21 @@ public:
     static QWidget* focused() { return QApplication::focusWidget(); }
 
     // A left click, or a double click (press, release, double-click press,
-    // release, as widgets receive it), in the middle of a control.
+    // release, as widgets receive it), in the middle of a control or at
+    // (x, y) in its twips.
     static void click(const forms::Control& c) {
         QTest::mouseClick(widgetOf(c), Qt::LeftButton, {}, areaOf(c).center());
     }
-    static void doubleClick(const forms::Control& c) {
+    static void click(const forms::Control& c, double x, double y) {
+        QTest::mouseClick(widgetOf(c), Qt::LeftButton, {}, pointIn(c, x, y));
+    }
+    static void doubleClick(const forms::Control& c) { doubleClickAt(c, areaOf(c).center()); }
+    static void doubleClick(const forms::Control& c, double x, double y) { doubleClickAt(c, pointIn(c, x, y)); }
+    static QPoint pointIn(const forms::Control& c, double x, double y) {
+        return areaOf(c).topLeft() + QPoint(qtui::px(x), qtui::px(y));
+    }
+    static void doubleClickAt(const forms::Control& c, QPoint at) {
         QWidget* w = widgetOf(c);
-        const QPoint at = areaOf(c).center();
         QTest::mouseClick(w, Qt::LeftButton, {}, at);
         QTest::mouseDClick(w, Qt::LeftButton, {}, at); // the second press
         QTest::mouseRelease(w, Qt::LeftButton, {}, at);
