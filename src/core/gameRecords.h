@@ -30,11 +30,16 @@ struct typGameInfo {
 
 // One player's one course in the current game.
 struct typScoreData {
+    // Every field as below; made by the thousand when a game is opened, so
+    // its texts are not cleared byte by byte first (see RowText).
+    typScoreData() noexcept {}
+    // The fields read on every row when a game is counted come first, in
+    // the row's first cache line.
     int32_t IDNo = 0;
     int16_t RoundNo = 0;                  // 1 to Round
-    FixedArray<RowText, 18> Holes{};      // typed strokes; "" = not entered
     RowText TeamID;                       // "" = no team
     int32_t Handicap = 0;                 // tenths of a stroke
+    FixedArray<RowText, 18> Holes{};      // typed strokes; "" = not entered
 };
 
 // The row's hole texts into the texts of a result row.

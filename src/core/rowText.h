@@ -19,7 +19,9 @@ class RowText {
 public:
     static constexpr std::size_t kInlineSize = 15;
 
-    RowText() = default;
+    // Empty. Only the length is set: a row of texts is made by the
+    // thousand and then written, so its bytes are not cleared first.
+    RowText() noexcept {}
     RowText(std::string_view text) { assign(text); }
     RowText(const std::string& text) : RowText(std::string_view(text)) {}
     RowText(const char* text) : RowText(std::string_view(text)) {}
