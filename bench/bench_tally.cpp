@@ -56,7 +56,9 @@ void BM_OpenStoredGame(benchmark::State& state) {
     storeBigGame(data, players);
     std::unique_ptr<frmBrenmoor> window;
     benchsupport::timeAgainst(
-        state, "vs_read", [&window] { window.reset(); },
+        // Both start as the main window leaves the tables before an open
+        // (gsShowMain empties them): with no score rows to fill anew.
+        state, "vs_read", [&window] { window.reset(); gsClearResults(); },
         [] {
             gsReadScoreData();
             gsUnpackScoreData();
