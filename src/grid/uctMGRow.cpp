@@ -67,7 +67,7 @@ void uctMGRow::gsClear() {
         l.setEnabled(false);
     };
     std::fill(mtypRowCells.begin(), mtypRowCells.end(), cleared);
-    std::fill(textAt_.begin(), textAt_.end(), -1);
+    for (ColumnPaint& c : columns_) c.textAt = -1;
     for (int32_t i = 0; i < headerPartCols(); ++i) {
         clearLabel(lblBarOfColMoveL(i));
         clearLabel(lblBarOfColMoveR(i));
@@ -107,12 +107,10 @@ void uctMGRow::gsCreateRows(int32_t lngCols) {
     }
     headerParts_ = false;
     mtypRowCells.resize(static_cast<size_t>(lngCols));
-    textAt_.assign(static_cast<size_t>(lngCols), -1);
-    textPlace_.assign(static_cast<size_t>(lngCols), TextPlace{});
-    cellLeft_.assign(static_cast<size_t>(lngCols), 0.0);
-    // A render paints a background, a right border and a text per cell, the
-    // header's top and left lines, and the bottom line.
-    reservePainting(5 * static_cast<size_t>(lngCols) + 1, static_cast<size_t>(lngCols));
+    columns_.assign(static_cast<size_t>(lngCols), ColumnPaint{});
+    // A body row's render paints a background, a text and a right border
+    // per cell, and the bottom line (a header's lines take more room once).
+    reservePainting(3 * static_cast<size_t>(lngCols) + 1, static_cast<size_t>(lngCols));
     mlngCols = lngCols;
     gsClear();
 }

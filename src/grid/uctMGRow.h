@@ -140,7 +140,7 @@ private:
     // design's first.
     int32_t headerPartCols() const { return headerParts_ ? mlngCols : std::min(mlngCols, 1); }
     void paintBorders(double SH);
-    void renderText(int32_t i, double x, double inner, forms::FittedText fit);
+    void renderText(int32_t i, double x, double inner, const forms::Font& font);
     double oneLineHeight(const forms::Font& font, const std::string& text);
     void renderStrips(int32_t i, double x, bool narrow);
     void renderCheckBox(int32_t i, double x, bool narrow);
@@ -175,16 +175,16 @@ private:
     // The cells' font as the design gives it (their size and boldness are
     // each cell's own).
     forms::Font cellFont_;
-    // Per column, where its text lies in Painted() (-1 for none), and the
-    // place of its last text that had a valid alignment code.
-    std::vector<int32_t> textAt_;
-    struct TextPlace {
-        double top = 0;
-        int16_t alignment = forms::vbLeftJustify;
+    // Per column, as the last render laid it out: where the column starts,
+    // where its text lies in Painted() (-1 for none), and the place of its
+    // last text that had a valid alignment code.
+    struct ColumnPaint {
+        double left = 0;
+        int32_t textAt = -1;
+        int16_t textAlignment = forms::vbLeftJustify;
+        double textTop = 0;
     };
-    std::vector<TextPlace> textPlace_;
-    // Where each column starts, as the last render laid them out.
-    std::vector<double> cellLeft_;
+    std::vector<ColumnPaint> columns_;
     uint64_t renders_ = 0;
     // The height of one line in lineFont_ (below 0 until asked).
     forms::Font lineFont_;

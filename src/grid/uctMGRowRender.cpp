@@ -32,9 +32,10 @@ void uctMGRow::gsUpdate() {
     for (int32_t i = 0; i < mlngCols; ++i) {
         const typRowCell& cell = mtypRowCells[static_cast<size_t>(i)];
         const double W = cell.Width;
-        cellLeft_[static_cast<size_t>(i)] = x;
+        ColumnPaint& column = columns_[static_cast<size_t>(i)];
+        column.left = x;
+        column.textAt = -1;
         FillBox(x, 0, x + W, SH, cell.BackColor);
-        textAt_[static_cast<size_t>(i)] = -1;
 
         const double inner = W - 2.0 * mlngMarginX;
         const bool narrow = px > inner;
@@ -43,8 +44,7 @@ void uctMGRow::gsUpdate() {
                 Font font = cellFont_;
                 font.Bold = cell.FontBold;
                 font.Size = cell.FontSize;
-                // A text wider than its cell shrinks to fit it, or shows its start.
-                renderText(i, x, inner, fitOneLine(font, cell.Text, inner));
+                renderText(i, x, inner, font);
             }
             if (mintKind == MGRowKindHeaderResizable) renderStrips(i, x, narrow);
         } else if (cell.Type == MGCellTypeCheckBox) {
@@ -66,7 +66,7 @@ void uctMGRow::paintBorders(double SH) {
     const double px = Screen::TwipsPerPixelX, py = Screen::TwipsPerPixelY;
     const bool body = mintKind == MGRowKindBody;
     const Color border = body ? vbGrayText : vbBlack;
-    auto left = [this](int32_t i) { return cellLeft_[static_cast<size_t>(i)]; };
+    auto left = [this](int32_t i) { return columns_[static_cast<size_t>(i)].left; };
     auto width = [this](int32_t i) { return static_cast<double>(mtypRowCells[static_cast<size_t>(i)].Width); };
     // It reaches one pixel past the last cell's right border, into the
     // view's spare pixels.
@@ -95,19 +95,28 @@ double uctMGRow::topByAlignment(int32_t alignment, double height) const {
 
 // The text one line high inside the cell's margins, placed by the cell's
 // alignment code; a code outside 0 to 8 keeps the place and text alignment
-// of the column's last text.
-void uctMGRow::renderText(int32_t i, double x, double inner, FittedText fit) {
+// of the column's last text. A text wider than the cell shrinks to fit it,
+// or shows its start.
+void uctMGRow::renderText(int32_t i, double x, double inner, const Font& font) {
     const typRowCell& cell = mtypRowCells[static_cast<size_t>(i)];
-    TextPlace& place = textPlace_[static_cast<size_t>(i)];
-    const double h = oneLineHeight(fit.font, fit.shown);
+    // Most texts fit as they are, and are painted without a fitted copy.
+    FittedText fit;
+    const bool fits = TextWidth(font, cell.Text) <= inner;
+    if (!fits) fit = fitOneLine(font, cell.Text, inner);
+    const Font& shownFont = fits ? font : fit.font;
+    const std::string& shown = fits ? cell.Text : fit.shown;
+
+    ColumnPaint& column = columns_[static_cast<size_t>(i)];
+    const double h = oneLineHeight(shownFont, shown);
     if (validAlignment(cell.Alignment)) {
         static constexpr int16_t textAlign[3] = {vbLeftJustify, vbRightJustify, vbCenter};
-        place = {topByAlignment(cell.Alignment, h), textAlign[cell.Alignment % 3]};
+        column.textTop = topByAlignment(cell.Alignment, h);
+        column.textAlignment = textAlign[cell.Alignment % 3];
     }
     const double left = x + mlngMarginX;
-    textAt_[static_cast<size_t>(i)] = static_cast<int32_t>(Painted().size());
-    PaintText(left, place.top, left + inner, place.top + h, std::move(fit.shown), fit.font, cell.ForeColor,
-              place.alignment);
+    column.textAt = static_cast<int32_t>(Painted().size());
+    PaintText(left, column.textTop, left + inner, column.textTop + h, shown, shownFont, cell.ForeColor,
+              column.textAlignment);
 }
 
 // A text's height as the metrics give it. Most cells show one line in one
@@ -168,7 +177,7 @@ void uctMGRow::renderCheckBox(int32_t i, double x, bool narrow) {
 
 const UserControl::Painting* uctMGRow::TextOf(int32_t col) const {
     if (col < 0 || col >= mlngCols) return nullptr;
-    const int32_t at = textAt_[static_cast<size_t>(col)];
+    const int32_t at = columns_[static_cast<size_t>(col)].textAt;
     return at < 0 ? nullptr : &Painted()[static_cast<size_t>(at)];
 }
 
