@@ -3,7 +3,6 @@
 #include "platform/forms/Containers.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
-#include "platform/forms/TextFit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -134,7 +133,6 @@ private:
     }
     double pfSnapToPixelX(double v) const;
     int32_t pfGetColIndexOfX(double x) const;
-    void clearRow();
     void loadHeaderParts();
     // The columns that have the header's parts: all once loaded, else the
     // design's first.
