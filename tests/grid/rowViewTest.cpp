@@ -198,6 +198,20 @@ TEST_F(RowViewTest, ATextWiderThanItsCellIsDrawnSmallerOrShowsItsStart) {
     }
 }
 
+// Most texts are one line high in their font; one with a line break is as
+// high as its lines.
+TEST_F(RowViewTest, ATextIsAsHighAsItsLines) {
+    row.gsSetText(0, "a");
+    row.gsSetText(1, "a\r\nb");
+    row.gsSetTextFontSize(2, 15);
+    row.gsSetText(2, "c");
+    row.gsUpdate();
+    auto height = [this](int32_t col) { return row.TextOf(col)->y2 - row.TextOf(col)->y1; };
+    EXPECT_EQ(height(0), 225);
+    EXPECT_EQ(height(1), 450);
+    EXPECT_EQ(height(2), 300);
+}
+
 TEST_F(RowViewTest, ANarrowColumnShowsNoTextButKeepsItsBorders) {
     row.gsSetKind(MGRowKindHeaderResizable);
     row.gsSetColWidth(2, 90); // 6 pixels: under one pixel inside the margins
