@@ -68,7 +68,7 @@ void uctMGRow::gsClear() {
     };
     std::fill(mtypRowCells.begin(), mtypRowCells.end(), cleared);
     for (ColumnPaint& c : columns_) c.textAt = -1;
-    for (int32_t i = 0; i < headerPartCols(); ++i) {
+    for (int32_t i = 0; i < stripCols(); ++i) {
         clearLabel(lblBarOfColMoveL(i));
         clearLabel(lblBarOfColMoveR(i));
     }
@@ -99,13 +99,13 @@ bool uctMGRow::takeAsRendered() {
 void uctMGRow::gsCreateRows(int32_t lngCols) {
     if (lngCols < 1) text::raise(text::err::Subscript);
     mtypRowCells.clear();
-    if (headerParts_) {
+    if (stripsLoaded_) {
         for (int32_t i = 1; i < mlngCols; ++i) {
             lblBarOfColMoveL.Unload(i);
             lblBarOfColMoveR.Unload(i);
         }
     }
-    headerParts_ = false;
+    stripsLoaded_ = false;
     mtypRowCells.resize(static_cast<size_t>(lngCols));
     columns_.assign(static_cast<size_t>(lngCols), ColumnPaint{});
     // A body row's render paints a background, a text and a right border
@@ -116,15 +116,16 @@ void uctMGRow::gsCreateRows(int32_t lngCols) {
 }
 
 void uctMGRow::gsSetKind(int16_t intKind) {
-    if (intKind != MGRowKindBody) loadHeaderParts();
+    if (intKind == MGRowKindHeaderResizable) loadDragStrips();
     store(mintKind, intKind);
 }
 
 // The strips come to the top as a header renders them.
-void uctMGRow::loadHeaderParts() {
-    if (headerParts_) return;
-    // The strips are wired the first time the view becomes a header: a
-    // strip is shown only on a header, and most views never are one.
+void uctMGRow::loadDragStrips() {
+    if (stripsLoaded_) return;
+    // The strips are wired the first time the view becomes a header whose
+    // columns can be resized: only such a header shows them, and most views
+    // never are one.
     if (!barsWired_) {
         for (int16_t side : {0, 1}) {
             auto& bars = side == 0 ? lblBarOfColMoveL : lblBarOfColMoveR;
@@ -142,7 +143,7 @@ void uctMGRow::loadHeaderParts() {
         lblBarOfColMoveR.Load(i);
     }
     chkObj.ZOrder(0);
-    headerParts_ = true;
+    stripsLoaded_ = true;
 }
 
 void uctMGRow::gsSetRowOfCellData(int32_t lngRow) { store(mlngRowOfCellData, lngRow); }

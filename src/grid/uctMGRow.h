@@ -40,9 +40,10 @@ constexpr int16_t MGRowKindHeader = 2;          // the fixed header without colu
 // A click on the surface is a click on the cell under the pointer. Only
 // what a person handles is a control: the one check box, and on a header the
 // drag strips of the column borders, made for the columns after the first
-// when the view first becomes a header. Most views only ever show body rows,
-// and a screenful of views is made whenever a window opens, so a view costs
-// a handful of controls whatever its columns.
+// when the view first becomes a header whose columns can be resized. Most
+// views only ever show body rows, and a screenful of views is made whenever
+// a window opens, so a view costs a handful of controls whatever its
+// columns.
 class uctMGRow : public forms::UserControl {
 public:
     uctMGRow(forms::Container& parent, forms::ControlName name, int index = -1);
@@ -115,8 +116,8 @@ public:
     forms::Event<void(int32_t lngColOfCellData, int32_t lngRowOfCellData, int32_t lngValue)> CellCheckBoxClick;
 
     // Child controls: the header's drag strips, for every column only while
-    // the view has been a header since its columns were made, and the row's
-    // one check box.
+    // the view has been a resizable header since its columns were made, and
+    // the row's one check box.
     forms::ControlArray<forms::Label> lblBarOfColMoveL, lblBarOfColMoveR;
     forms::CheckBox chkObj;
 
@@ -133,10 +134,10 @@ private:
     }
     double pfSnapToPixelX(double v) const;
     int32_t pfGetColIndexOfX(double x) const;
-    void loadHeaderParts();
-    // The columns that have the header's parts: all once loaded, else the
-    // design's first.
-    int32_t headerPartCols() const { return headerParts_ ? mlngCols : std::min(mlngCols, 1); }
+    void loadDragStrips();
+    // The columns that have drag strips: all once loaded, else the design's
+    // first.
+    int32_t stripCols() const { return stripsLoaded_ ? mlngCols : std::min(mlngCols, 1); }
     void paintBorders(double SH);
     void renderText(int32_t i, double x, double inner, const forms::Font& font);
     double oneLineHeight(const forms::Font& font, const std::string& text);
@@ -187,8 +188,8 @@ private:
     // The height of one line in lineFont_ (below 0 until asked).
     forms::Font lineFont_;
     double lineHeight_ = -1;
-    bool headerParts_ = false; // the header's parts are loaded for every column
-    bool barsWired_ = false;   // the strips' handlers are wired (once a header)
+    bool stripsLoaded_ = false; // the drag strips are loaded for every column
+    bool barsWired_ = false;    // the strips' handlers are wired (once a resizable header)
     // Renders since the last Clearing; 2 also once anything else changed
     // what the controls show (a tick by the user, another left column).
     int32_t rendersSinceClear_ = 0;

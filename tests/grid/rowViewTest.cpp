@@ -226,7 +226,7 @@ TEST_F(RowViewTest, ANarrowColumnShowsNoTextButKeepsItsBorders) {
     EXPECT_TRUE(row.lblBarOfColMoveR(1).Visible());
 }
 
-TEST_F(RowViewTest, AViewGetsTheHeadersPartsWhenItFirstBecomesAHeader) {
+TEST_F(RowViewTest, AHeaderIsRaisedAndGetsDragStripsOnlyWhenResizable) {
     row.gsSetKind(MGRowKindHeader);
     for (int32_t c = 0; c < 3; ++c) row.gsSetText(c, "H");
     row.gsUpdate();
@@ -241,13 +241,18 @@ TEST_F(RowViewTest, AViewGetsTheHeadersPartsWhenItFirstBecomesAHeader) {
         EXPECT_LT(top, right) << c;
         EXPECT_LT(boxAt(0, 285, 4515, 300, vbBlack), left) << c;
         EXPECT_LT(textAt(c), top) << c;
-        EXPECT_FALSE(row.lblBarOfColMoveL(c).Visible()) << c;
     }
+    // A header without resizing shows no strips, and none are made for it.
+    EXPECT_FALSE(row.lblBarOfColMoveL(0).Visible());
+    EXPECT_FALSE(row.lblBarOfColMoveL.exists(1));
     // Shown as a body row again, the view paints no raised lines.
     row.gsClear();
     row.gsUpdate();
     EXPECT_EQ(boxAt(3000, 0, 4500, 15, vbWhite), -1);
-    // New columns start without the header's parts.
+    // A resizable header gets a pair of strips per column; new columns
+    // start without them.
+    row.gsSetKind(MGRowKindHeaderResizable);
+    EXPECT_TRUE(row.lblBarOfColMoveR.exists(2));
     row.gsCreateRows(4);
     EXPECT_FALSE(row.lblBarOfColMoveR.exists(1));
     row.gsSetKind(MGRowKindHeaderResizable);
