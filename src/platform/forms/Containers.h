@@ -89,7 +89,8 @@ public:
     // with BF fills it. A text is one line in its font and colour, drawn
     // from the top of the rectangle (x1, y1)-(x2, y2), placed across it by
     // its alignment (vbLeftJustify, vbRightJustify, vbCenter) and cut at its
-    // edges; its words are kept apart (Text()), as most paintings are boxes.
+    // edges; its words are kept apart (PaintedWords()), as most paintings are
+    // boxes.
     struct PaintedText {
         std::string text;
         Font font;

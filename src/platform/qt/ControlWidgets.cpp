@@ -142,6 +142,11 @@ void ComboWidget::showPopup() {
 
 // ---- PictureWidget ----
 
+QRect paintedTextArea(const forms::UserControl::Painting& text) {
+    const double x = std::min(text.x1, text.x2), y = std::min(text.y1, text.y2);
+    return {px(x), px(y), px(std::abs(text.x2 - text.x1)), px(std::abs(text.y2 - text.y1))};
+}
+
 // Opaque: nothing under it needs painting.
 PictureWidget::PictureWidget(QWidget* parent) : Canvas(parent), back_(palette().color(QPalette::Window)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -169,15 +174,15 @@ void PictureWidget::paintBackground(QPainter& p) {
     // A box ends where its second corner begins, as a shape of its size
     // would: a row's last cell paints nothing past its right border.
     for (const auto& item : painter_->Painted()) {
-        const double x = std::min(item.x1, item.x2), y = std::min(item.y1, item.y2);
-        const double w = std::abs(item.x2 - item.x1), h = std::abs(item.y2 - item.y1);
         if (item.text < 0) {
-            p.fillRect(QRect(px(x), px(y), px(x + w) - px(x), px(y + h) - px(y)), toQColor(item.color));
+            const int left = px(std::min(item.x1, item.x2)), right = px(std::max(item.x1, item.x2));
+            const int top = px(std::min(item.y1, item.y2)), bottom = px(std::max(item.y1, item.y2));
+            p.fillRect(QRect(left, top, right - left, bottom - top), toQColor(item.color));
             continue;
         }
         // As a label of that place and size draws its caption without
         // wrapping: from the top, cut at its edges, an "&" as it stands.
-        const QRect area(px(x), px(y), px(w), px(h));
+        const QRect area = paintedTextArea(item);
         const auto& words = painter_->PaintedWords(item);
         const int16_t a = words.alignment;
         const int flags = Qt::AlignTop | (a == forms::vbRightJustify ? Qt::AlignRight

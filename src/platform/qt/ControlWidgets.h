@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -79,6 +80,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The widget pixels a painted text is drawn in: the place and size of a
+// label with the text's rectangle.
+QRect paintedTextArea(const forms::UserControl::Painting& text);
+
 // The inside of a picture box or user control, and the form's client area:
 // a background colour and a picture at its natural size under the items.
 class PictureWidget : public Canvas {
@@ -86,8 +91,8 @@ public:
     explicit PictureWidget(QWidget* parent);
     void setPicture(const QString& path);
     void setBackground(const QColor& color);
-    // A user control's painted boxes and texts, read from the model at each paint;
-    // call again when they change.
+    // A user control's painted boxes and texts, read from the model at each
+    // paint; call again when they change.
     void showPainting(const forms::UserControl* painter);
 
 protected:

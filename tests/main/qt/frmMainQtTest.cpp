@@ -7,6 +7,7 @@
 #include "core/iniFile.h"
 #include "main/frmMain.h"
 #include "main/windowSeams.h"
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Screenshot.h"
 #include "platform/qt/testing/QtDesktop.h"
 #include "support/DataFolder.h"
@@ -149,8 +150,7 @@ TEST_F(MainWindowQt, EveryCellOfTheListShowsItsWholeTextOrItsStart) {
             const auto* painted = row->TextOf(c);
             ASSERT_NE(painted, nullptr) << "row " << r << " col " << c;
             const auto& text = row->PaintedWords(*painted);
-            const int left = qtui::px(painted->x1), top = qtui::px(painted->y1);
-            const QRect area(left, top, qtui::px(painted->x2) - left, qtui::px(painted->y2) - top);
+            const QRect area = qtui::paintedTextArea(*painted);
             const double width = QFontMetricsF(qtui::toQFont(text.font)).horizontalAdvance(qtui::qs(text.text));
             const std::string where = "row " + std::to_string(r) + " col " + std::to_string(c) + " " + text.text;
             EXPECT_LE(width, area.width()) << where;
