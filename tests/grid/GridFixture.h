@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,24 @@ protected:
         int n = 0;
         for (int32_t i = 1; i <= grid.PoolSize(); ++i) n += grid.uctMGRow(i).gfIsUsedNow() ? 1 : 0;
         return n;
+    }
+
+    // The renders of the views showing rows 1 to 9 now, and later which of
+    // those rows were painted again since: a row whose view is another one
+    // or has rendered since. A view kept as it was shows what it showed.
+    using RenderMarks = std::map<const uctMGRow*, uint64_t>;
+    RenderMarks markRenders() {
+        RenderMarks marks;
+        for (int32_t r = 1; r <= 9; ++r) marks[&view(r)] = view(r).Renders();
+        return marks;
+    }
+    std::set<int32_t> repaintedSince(const RenderMarks& marks) {
+        std::set<int32_t> rows;
+        for (int32_t r = 1; r <= 9; ++r) {
+            const auto mark = marks.find(&view(r));
+            if (mark == marks.end() || mark->second != view(r).Renders()) rows.insert(r);
+        }
+        return rows;
     }
 
     forms::doubles::TestDesktop desk;

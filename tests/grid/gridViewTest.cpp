@@ -6,7 +6,6 @@
 #include "platform/forms/Simulation.h"
 
 #include <functional>
-#include <map>
 #include <set>
 
 using namespace forms;
@@ -224,13 +223,9 @@ TEST_F(GridTest, RefreshingRepaintsOnlyTheRowsThatChanged) {
     fill(3, 20);
     grid.gsUpdate();
     testsupport::clickCell(view(2), 0);
-    std::vector<uint64_t> renders;
-    for (int32_t r = 1; r <= 9; ++r) renders.push_back(view(r).Renders());
+    const RenderMarks marks = markRenders();
     testsupport::clickCell(view(5), 0);
-    for (int32_t r = 1; r <= 9; ++r) {
-        const bool repainted = r == 2 || r == 5;
-        EXPECT_EQ(view(r).Renders() != renders[static_cast<size_t>(r - 1)], repainted) << r;
-    }
+    EXPECT_EQ(repaintedSince(marks), (std::set<int32_t>{2, 5}));
 }
 
 TEST_F(GridTest, AHundredThousandRowsScrollWithTheSamePool) {
@@ -294,27 +289,11 @@ TEST_F(GridTest, ARefillRepaintsOnlyTheRowsThatWouldLookDifferent) {
         grid.gsUpdate();
     };
     refill([] {});
-    // The renders each view had when marked: a view that shows a row after
-    // the refill with as many renders kept what it showed.
-    std::map<const uctMGRow*, uint64_t> marks;
-    auto markAll = [&] {
-        marks.clear();
-        for (int32_t r = 1; r <= 9; ++r) marks[&view(r)] = view(r).Renders();
-    };
-    auto repainted = [&] {
-        std::set<int32_t> rows;
-        for (int32_t r = 1; r <= 9; ++r) {
-            const auto mark = marks.find(&view(r));
-            if (mark == marks.end() || mark->second != view(r).Renders()) rows.insert(r);
-        }
-        return rows;
-    };
-
-    markAll();
+    RenderMarks marks = markRenders();
     refill([] {});
-    EXPECT_EQ(repainted(), std::set<int32_t>{});
+    EXPECT_EQ(repaintedSince(marks), std::set<int32_t>{});
 
-    markAll();
+    marks = markRenders();
     refill([this] {
         grid.gsSetText(2, 3, "other");
         grid.gsSetRowInfo(5, "Height", 330);
@@ -323,7 +302,7 @@ TEST_F(GridTest, ARefillRepaintsOnlyTheRowsThatWouldLookDifferent) {
     });
     // Row 5 is taller, so the rows below it move but draw the same. Row 8
     // has no check box any more, and its view shows none.
-    EXPECT_EQ(repainted(), (std::set<int32_t>{3, 5, 7, 8}));
+    EXPECT_EQ(repaintedSince(marks), (std::set<int32_t>{3, 5, 7, 8}));
     EXPECT_FALSE(view(8).chkObj.Visible());
     EXPECT_TRUE(view(9).chkObj.Visible());
 
@@ -331,10 +310,10 @@ TEST_F(GridTest, ARefillRepaintsOnlyTheRowsThatWouldLookDifferent) {
     // cell's value again.
     sim::click(view(6).chkObj);
     ASSERT_EQ(view(6).chkObj.Value(), vbChecked);
-    markAll();
+    marks = markRenders();
     refill([] {});
     EXPECT_EQ(view(6).chkObj.Value(), vbUnchecked);
-    EXPECT_EQ(repainted(), (std::set<int32_t>{3, 5, 6, 7, 8}));
+    EXPECT_EQ(repaintedSince(marks), (std::set<int32_t>{3, 5, 6, 7, 8}));
 }
 
 // Scrolling the columns hides the header's left drag strips of the columns
