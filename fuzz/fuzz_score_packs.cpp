@@ -2,7 +2,9 @@
 // same bytes, ScorePackReader must give exactly what gfLoadIniEx and
 // gfReadIniEx give when the score sections are read from them one by one,
 // including where the file is refused (a counted section missing, a value
-// that does not fit, a load that fails).
+// that does not fit, a section without a player number, cells past the
+// game's shape, a load that fails). The first two bytes choose the game's
+// shape; the rest is the file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +25,23 @@ namespace {
 
 using Result = ScorePackReader::Result;
 
+// Whether a Holes text holds a cell past the first `cells`, split at every
+// "," and looked at one by one, that is not all blanks.
+bool filledPast(const std::string& holes, int32_t cells) {
+    std::vector<std::string> split{""};
+    for (char c : holes) {
+        if (c == ',')
+            split.emplace_back();
+        else
+            split.back() += c;
+    }
+    for (std::size_t k = static_cast<std::size_t>(cells); k < split.size(); ++k)
+        if (split[k].find_first_not_of(' ') != std::string::npos) return true;
+    return false;
+}
+
 // The packs as the tables give them, read in the order the reader reads.
-Result fromTables(const std::string& path, std::vector<typScorePack>& packs) {
+Result fromTables(const std::string& path, int32_t cells, std::vector<typScorePack>& packs) {
     packs.clear();
     if (gfLoadIniEx(path)) return Result::LoadFailed;
     try {
@@ -38,6 +55,7 @@ Result fromTables(const std::string& path, std::vector<typScorePack>& packs) {
             pack.Holes = text::Trim(gfReadIniEx(section, "Holes"));
             pack.TeamID = text::Trim(gfReadIniEx(section, "TeamID"));
             pack.Handicap = text::readInt32(gfReadIniEx(section, "Handicap"));
+            if (pack.IDNo < 1 || filledPast(pack.Holes, cells)) return Result::NotRead;
             packs.push_back(std::move(pack));
         }
         if (findIniSectionEx("Score" + text::Str(std::max(count, 0) + 1)) >= 0) return Result::NotRead;
@@ -59,14 +77,16 @@ bool samePacks(const std::vector<typScorePack>& a, const std::vector<typScorePac
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
     useFuzzDataFolder();
     static const std::string path = files::joinPath(gstrGamesFolder, "game00001.lmg");
-    writeFuzzFile(path, std::string_view(reinterpret_cast<const char*>(data), size));
+    const int32_t cells = (1 + data[0] % 18) * (1 + data[1] % 10);
+    writeFuzzFile(path, std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
 
     static ScorePackReader reader;
     static std::vector<typScorePack> fast, tables;
-    const Result fastResult = reader.read(path, fast);
-    const Result tablesResult = fromTables(path, tables);
+    const Result fastResult = reader.read(path, cells, fast);
+    const Result tablesResult = fromTables(path, cells, tables);
     gsClearIniEx();
     if (fastResult != tablesResult || !samePacks(fast, tables)) std::abort();
     return 0;

@@ -18,15 +18,14 @@ int32_t playerCount(const typGameInfo& game, int32_t scoresMax) {
 
 int32_t holeStrokes(std::string_view hole) {
     int32_t strokes = 0;
-    return plainStrokes(hole, strokes) ? strokes : text::CLng(text::Val(hole));
+    if (plainStrokes(hole, strokes)) return strokes;
+    const double v = fieldNumber(hole);
+    // Halves round to even: 32767.5 would be 32768.
+    if (!(v >= -32768.5 && v < 32767.5)) return 0;
+    return text::CInt(v);
 }
 
-bool holeCounts(std::string_view hole) {
-    int32_t strokes = 0;
-    if (plainStrokes(hole, strokes)) return strokes >= 1;
-    // Rounding half to even gives 1 or more exactly above one half.
-    return text::Val(hole) > 0.5;
-}
+bool holeCounts(std::string_view hole) { return holeStrokes(hole) >= 1; }
 
 namespace {
 
@@ -47,13 +46,6 @@ public:
             take(digit + 1);
         }
         return taken;
-    }
-
-    const RowText* position() const { return hole_; }
-    RowCells from(const RowText* position) const {
-        RowCells cells = *this;
-        cells.hole_ = position;
-        return cells;
     }
 
 private:

@@ -64,10 +64,13 @@ inline bool plainStrokes(std::string_view hole, int32_t& strokes) {
 }
 
 // Strokes of one hole: the number at the start of its text, rounded half to
-// even (overflow error beyond 32 bits).
+// even. A hole holds a 16-bit whole number: a text whose value does not fit
+// one ("99999", "1e999" from a hand-edited file) reads 0, not entered, so
+// that score entry, the tally's lists, every report and the season all read
+// it alike and none of them stops on it.
 int32_t holeStrokes(std::string_view hole);
 
-// A hole counts when its value rounds to 1 or more ("", "0", "0.5", "abc"
+// A hole counts when its value is 1 or more ("", "0", "0.5", "abc", "99999"
 // do not).
 bool holeCounts(std::string_view hole);
 
@@ -106,62 +109,38 @@ struct CourseStrokes {
 };
 
 // The general part of courseStrokes, from hole `from` (0-based) on: any
-// text, and the rounding pass. The holes before it were single digits,
-// already in course. Kept out of line, so that the usual single digits stay
-// a short loop.
-template <class Cells, class Position>
-[[gnu::noinline]] bool courseStrokesRest(int16_t hole, int from, Position first, Cells& cells,
-                                           CourseStrokes& course) {
+// text. The holes before it were single digits, already in course. Kept out
+// of line, so that the usual single digits stay a short loop.
+template <class Cells>
+[[gnu::noinline]] bool courseStrokesRest(int16_t hole, int from, Cells& cells, CourseStrokes& course) {
     for (int h = from; h < hole; ++h) {
         const std::string_view text = cells.next();
         int32_t v = 0;
         const bool plain = plainStrokes(text, v);
-        if (plain ? v < 1 : !holeCounts(text)) {
+        if (!plain) v = holeStrokes(text);
+        if (v < 1) {
             for (++h; h < hole; ++h) cells.next();
             return false;
         }
         course.strokes[static_cast<std::size_t>(h)] = v;
-        if (plain) {
-            course.sum += v;
-            course.count(v);
-        } else {
-            course.plain = false;
-        }
-    }
-    // Texts other than plain ones are rounded only once every hole is known
-    // to count, as rounding may raise.
-    if (!course.plain) {
-        Cells again = cells.from(first);
-        course.counts = 0;
-        course.sum = 0;
-        for (int h = 0; h < hole; ++h) {
-            const int32_t v = holeStrokes(again.next());
-            course.strokes[static_cast<std::size_t>(h)] = v;
-            course.sum += v;
-            course.count(v);
-        }
+        course.sum += v;
+        course.count(v);
+        course.plain = course.plain && plain;
     }
     return true;
 }
 
 // One course read into `course` (the strokes of each of holes 1..hole, their
-// sum and counts) when it is complete; false, and no hole rounded, when it
-// is not: the same as a completeness check followed by holeStrokes of each
-// hole, so only a complete course raises the overflow error of rounding (a
-// text beyond any number raises it when it is read, and holes after one that
-// does not count are not read). The texts come from `cells`, a cursor over
-// the course's hole texts in order: next() gives the next text;
+// sum and counts) when it is complete; false when it is not: the same as
+// holeStrokes of each hole while they count. The texts come from `cells`, a
+// cursor over the course's hole texts in order: next() gives the next text;
 // takeDigits(n, take) takes the next texts while they are single digits 1 to
 // 9 (the usual strokes), at most n, passing each one's value to take, and
-// returns how many it took; position() and from(position) give where it
-// stands and a cursor from there, which reads the texts again to round them
-// (the cursor itself is not copied where nothing is rounded: a copy read back
-// at once from what was just written stalls). Exactly `hole` texts are
-// taken. hole outside 0..18 raises the subscript error.
+// returns how many it took. Exactly `hole` texts are taken. hole outside
+// 0..18 raises the subscript error.
 template <class Cells>
 [[gnu::always_inline]] inline bool courseStrokes(int16_t hole, Cells& cells, CourseStrokes& course) {
     if (hole < 0 || hole > 18) text::raise(text::err::Subscript);
-    const auto first = cells.position();
     course.plain = true;
     int32_t* out = course.strokes.data();
     int32_t sum = 0;
@@ -191,7 +170,7 @@ template <class Cells>
     });
     course.sum = sum;
     course.counts = counts;
-    return taken == hole || courseStrokesRest(hole, taken, first, cells, course);
+    return taken == hole || courseStrokesRest(hole, taken, cells, course);
 }
 // The same giving the strokes only, in strokes[0..hole-1] (the others are
 // left as they are).

@@ -30,10 +30,8 @@ std::vector<int32_t> storedGameNumbers(int32_t last);
 inline constexpr int32_t kMaxScoreSections = 32767;
 
 // Rebuilds gtypScorePacks from the file of gtypGame. Returns true when the
-// stored game could not be read: its file is missing or fails to load, a
-// score section that "MaxScoreNo" counts is missing or one follows the last
-// it counts (section names match exactly, as the in-memory reader matches
-// them), or a value does not fit.
+// stored game could not be read: its file is missing or fails to load, or
+// it is damaged (ScorePackReader).
 // The packs read before the failure are kept, so the caller can refuse to
 // open a game that would be saved over with part of it.
 bool gsReadScoreData();
@@ -42,9 +40,16 @@ bool gsReadScoreData();
 // its buffers between files, so reading game after game allocates little.
 class ScorePackReader {
 public:
-    // How a read ended: NotRead when the file is missing, damaged (a counted
-    // section missing, or one past the count) or its values do not make packs; LoadFailed when it could not be read or is no INI file
-    // (the caller puts the mouse pointer back, as a failed load does).
+    // How a read ended: NotRead when the file is missing or damaged;
+    // LoadFailed when it could not be read or is no INI file (the caller
+    // puts the mouse pointer back, as a failed load does). A file is damaged
+    // when a score section that "MaxScoreNo" counts is missing or one follows
+    // the last it counts (section names match exactly, as the in-memory
+    // reader matches them), a value does not fit, a section has no player
+    // number of 1 or more under the exact key "IDNo", or a pack holds a
+    // non-blank cell past the game's Hole x Round cells. Reading such a game
+    // as if it were whole would show wrong results and lose the rest of it
+    // at the next save.
     enum class Result { Read, NotRead, LoadFailed };
 
     // One pack as the file holds it: the numbers read, the texts trimmed,
@@ -61,12 +66,13 @@ public:
     ScorePackReader(const ScorePackReader&) = delete;
     ScorePackReader& operator=(const ScorePackReader&) = delete;
 
-    // The packs of the game file at `path` into `packs`, whose storage is
-    // reused; however the read ends, only the packs read now stay. A game
-    // never saved ("" path) is read as one without packs.
-    Result read(const std::string& path, std::vector<typScorePack>& packs);
+    // The packs of the game file at `path`, whose header counts `cells`
+    // cells a pack (Hole x Round), into `packs`, whose storage is reused;
+    // however the read ends, only the packs read now stay. A game never
+    // saved ("" path) is read as one without packs.
+    Result read(const std::string& path, int32_t cells, std::vector<typScorePack>& packs);
     // The same as views, for a reader that keeps none of the texts.
-    Result readViews(const std::string& path, std::vector<PackView>& packs);
+    Result readViews(const std::string& path, int32_t cells, std::vector<PackView>& packs);
 
     // Views turned into packs, in `packs`' reused storage.
     static void assignPacks(const std::vector<PackView>& views, std::vector<typScorePack>& packs);
@@ -78,6 +84,9 @@ private:
 
 // The full path of a game's file, or "" for a game never saved.
 std::string gameFilePath(const typGameInfo& game);
+
+// The cells a pack of the game holds: Hole x Round.
+int32_t gameCells(const typGameInfo& game);
 
 // Rebuilds gtypScores from gtypScorePacks, Round rows per pack. A Hole
 // above 18 raises the subscript error: a row holds 18 holes.

@@ -5,21 +5,14 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
-#include "platform/text/RuntimeError.h"
-
-int32_t wholeValue(std::string_view text) {
-    try {
-        return holeStrokes(text);
-    } catch (const text::RuntimeError&) {
-        return 0;
-    }
-}
 
 std::string holeCellText(std::string_view stored, int32_t value) {
     if (value == 1) return "①";
     if (value > 1) return std::string(stored);
     return "-";
 }
+
+std::string holeCellText(std::string_view stored) { return holeCellText(stored, holeStrokes(stored)); }
 
 std::string numberOrDash(long long value) { return value == 0 ? "-" : text::Str(value); }
 

@@ -10,16 +10,10 @@
 // Cell texts that the tally's lists and the printed reports show the same
 // way.
 
-// The whole value of a hole text: the number it begins with, rounded half to
-// even, as the core reads strokes. A text too large to convert reads 0 (not
-// entered), so a hand-edited file never stops a window or a report. A hole
-// counts as entered when its value is above 0.
-int32_t wholeValue(std::string_view text);
-
 // A hole's cell: "①" for a hole played in one stroke, the stored text for
-// more strokes, "-" for a hole without a count.
+// more strokes, "-" for a hole without a count (holeStrokes).
 std::string holeCellText(std::string_view stored, int32_t value);
-inline std::string holeCellText(std::string_view stored) { return holeCellText(stored, wholeValue(stored)); }
+std::string holeCellText(std::string_view stored);
 
 // A whole number; "-" for 0.
 std::string numberOrDash(long long value);

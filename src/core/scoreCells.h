@@ -112,13 +112,19 @@ public:
         return true;
     }
 
-    // Where the cursor stands, and a cursor over the same text from there.
-    const char* position() const { return at_; }
-    ScoreCells from(const char* position) const {
-        ScoreCells cells = *this;
-        cells.at_ = position;
-        return cells;
+    // Whether a cell after the next n (0 or more) holds anything but blanks.
+    // Nothing is taken.
+    bool filledPast(int32_t n) const {
+        const char* at = at_;
+        for (; n > 0 && at != end_; --n) {
+            const void* comma = std::memchr(at, ',', static_cast<std::size_t>(end_ - at));
+            at = comma ? static_cast<const char*>(comma) + 1 : end_;
+        }
+        return std::any_of(at, end_, [](char c) { return c != ',' && c != ' '; });
     }
+
+    // Where the cursor stands.
+    const char* position() const { return at_; }
 
 private:
 #if defined(__SSE2__)

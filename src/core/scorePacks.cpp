@@ -413,7 +413,8 @@ struct ScorePackReader::Buffers {
 ScorePackReader::ScorePackReader() : buffers_(std::make_unique<Buffers>()) {}
 ScorePackReader::~ScorePackReader() = default;
 
-ScorePackReader::Result ScorePackReader::readViews(const std::string& path, std::vector<PackView>& packs) {
+ScorePackReader::Result ScorePackReader::readViews(const std::string& path, int32_t cells,
+                                                   std::vector<PackView>& packs) {
     // However the read ends, only the packs read now stay.
     packs.clear();
     buffers_->clear();
@@ -449,8 +450,11 @@ ScorePackReader::Result ScorePackReader::readViews(const std::string& path, std:
             // edit): the file is damaged, and no empty player stands in.
             if (!section.present) return Result::NotRead;
             const auto& values = section.values;
-            packs.push_back({section.number(kIDNo), text::TrimmedView(values[kHoles]), text::TrimmedView(values[kTeamID]),
-                             section.number(kHandicap)});
+            const PackView& pack = packs.emplace_back(section.number(kIDNo), text::TrimmedView(values[kHoles]),
+                                                      text::TrimmedView(values[kTeamID]), section.number(kHandicap));
+            // A pack that names no player, or holds strokes the game's shape
+            // has no room for, would lose them at the next save.
+            if (pack.IDNo < 1 || ScoreCells(pack.Holes).filledPast(cells)) return Result::NotRead;
         }
         // A score section right after the last one counted: the count is
         // damaged or stale (the save writes it with its sections in one go),
@@ -480,14 +484,17 @@ void ScorePackReader::assignPacks(const std::vector<PackView>& views, std::vecto
     }
 }
 
-ScorePackReader::Result ScorePackReader::read(const std::string& path, std::vector<typScorePack>& packs) {
+ScorePackReader::Result ScorePackReader::read(const std::string& path, int32_t cells,
+                                              std::vector<typScorePack>& packs) {
     std::vector<PackView>& views = buffers_->views;
-    const Result result = readViews(path, views);
+    const Result result = readViews(path, cells, views);
     assignPacks(views, packs);
     // Nothing of this file is kept past the packs.
     buffers_->clear();
     return result;
 }
+
+int32_t gameCells(const typGameInfo& game) { return int32_t{game.Hole} * game.Round; }
 
 std::string gameFilePath(const typGameInfo& game) {
     const std::string name = text::Trim(game.FileName);
@@ -500,7 +507,7 @@ bool gsReadScoreData() {
     // its file into them did.
     if (!path.empty()) gsClearIniEx();
     static ScorePackReader reader;
-    const ScorePackReader::Result result = reader.read(path, gtypScorePacks);
+    const ScorePackReader::Result result = reader.read(path, gameCells(gtypGame), gtypScorePacks);
     if (result == ScorePackReader::Result::LoadFailed) showIniLoadFailure();
     return result != ScorePackReader::Result::Read;
 }

@@ -273,7 +273,7 @@ bool gfSetSeasonVarnel(int16_t intKind, std::vector<SeasonSkippedGame>& skipped)
             // gsReadScoreData does.
             const std::string path = gameFilePath(gtypGame);
             if (!path.empty()) gsClearIniEx();
-            const ScorePackReader::Result result = reader.readViews(path, packs);
+            const ScorePackReader::Result result = reader.readViews(path, gameCells(gtypGame), packs);
             readAny = true;
             if (result == ScorePackReader::Result::LoadFailed) showIniLoadFailure();
             if (result != ScorePackReader::Result::Read) {

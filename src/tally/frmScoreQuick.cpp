@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/courseRules.h"
 #include "core/gameRecords.h"
 #include "core/textBoxHelpers.h"
 #include "platform/forms/TabOrder.h"
@@ -16,7 +17,7 @@ void frmScore::psGridToEasyScore() {
         bool carried = true;
         for (int h = 0; h < 18; ++h) {
             holes[static_cast<std::size_t>(h)] = text::Trim(txtScoreR(r)[h].Text());
-            if (h < gtypGame.Hole && wholeValue(holes[static_cast<std::size_t>(h)]) > 99) carried = false;
+            if (h < gtypGame.Hole && holeStrokes(holes[static_cast<std::size_t>(h)]) > 99) carried = false;
         }
         // Set before the box changes, whose Change reads them.
         converted_[static_cast<std::size_t>(r)] = pfMakeEasyScore(holes, gtypGame.Hole);

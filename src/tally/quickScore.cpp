@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/courseRules.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 
@@ -9,7 +10,7 @@ std::string pfMakeEasyScore(const HoleList& holes, int16_t hole) {
     std::string out;
     const int holes18 = std::clamp<int>(hole, 0, 18);
     for (int h = 0; h < holes18; ++h) {
-        const int32_t v = wholeValue(holes[static_cast<std::size_t>(h)]);
+        const int32_t v = holeStrokes(holes[static_cast<std::size_t>(h)]);
         if (v <= 0) out += ' ';
         else if (v <= 9) out += static_cast<char>('0' + v);
         else out += "0" + text::Str(v);
@@ -34,7 +35,7 @@ std::string pfParseEasyScore(HoleList& holes, std::string_view text, int16_t hol
         } else if (p + 1 == n) {
             break; // a "0" at the very end is dropped
         } else {
-            holes[i] = text::Str(wholeValue(text::fromUtf32(chars.substr(p + 1, 2))));
+            holes[i] = text::Str(holeStrokes(text::fromUtf32(chars.substr(p + 1, 2))));
             p += 3;
         }
         ++i;

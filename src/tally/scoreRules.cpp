@@ -32,7 +32,7 @@ ScoreResults scoreResults(const CourseLists& courses, int16_t hole, int16_t roun
         CourseResult& course = results.courses[static_cast<std::size_t>(r)];
         int filled = 0;
         for (int h = 0; h < holes; ++h) {
-            const int32_t v = wholeValue(courses[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)]);
+            const int32_t v = holeStrokes(courses[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)]);
             course.strokes += v;
             if (v > 0) ++filled;
         }
@@ -46,6 +46,6 @@ ScoreResults scoreResults(const CourseLists& courses, int16_t hole, int16_t roun
 }
 
 std::string savedHole(std::string_view box) {
-    const int32_t v = wholeValue(box);
+    const int32_t v = holeStrokes(box);
     return v > 0 ? text::Str(v) : std::string();
 }

@@ -60,7 +60,7 @@ CourseFigures courseFigures(const typGameInfo& game, int16_t kind, const typScor
     CourseFigures f;
     int32_t empty = 0;
     for (int h = 0; h < game.Hole; ++h) {
-        const int32_t value = wholeValue(row.Holes(h));
+        const int32_t value = holeStrokes(row.Holes(h));
         if (value > 0) f.strokes += value;
         else ++empty;
     }

@@ -87,6 +87,7 @@ TEST_F(GameFileTest, ReadsScorePacksFromTheGameFile) {
     data.writeGame(3, g);
     gtypGame.FileName = " game00003.lmg ";
     gtypGame.MaxScoreNo = 0; // the file's own count is used
+    gtypGame.Hole = gtypGame.Round = 2;
 
     EXPECT_FALSE(gsReadScoreData());
 
@@ -126,10 +127,11 @@ TEST_F(GameFileTest, DamagedGameFilesAreRefusedOrReadAsTheTablesReadThem) {
         {"MaxScoreNo negative", replaced("MaxScoreNo=2", "MaxScoreNo=-1"), std::nullopt},
         {"a lower-case section name", replaced("[Score2]", "[score2]"), std::nullopt},
         {"blanks before a section's bracket", replaced("[Score2]", " [Score2]"), std::nullopt},
-        {"blanks around keys", replaced("IDNo=12\r\nHoles=", " IDNo=12\r\nHoles ="), {{7, 0}}, ""},
+        {"blanks around keys", replaced("IDNo=12\r\nHoles=", " IDNo=12\r\nHoles ="), std::nullopt},
         {"a byte-order mark", "\xEF\xBB\xBF" + whole, {{7, 12}}, "3,,4,5,"},
     };
     gtypGame.FileName = "game00001.lmg";
+    gtypGame.Hole = gtypGame.Round = 2;
     for (const Case& c : cases) {
         testsupport::writeBytes(data.gamePath(1), c.bytes);
         const bool failed = gsReadScoreData();
@@ -147,15 +149,16 @@ TEST_F(GameFileTest, DamagedGameFilesAreRefusedOrReadAsTheTablesReadThem) {
 TEST_F(GameFileTest, EachPackComesFromTheFirstSectionOfItsExactName) {
     data.writeLines(data.gamePath(1), {"[Score3]", "IDNo=3", "[Score01]", "IDNo=99", "[score2]", "IDNo=98",
                                        "[Management]", "MaxScoreNo=4", "[Score1]", "IDNo=1", "[Score3]", "IDNo=97",
-                                       "[Score 2]", "IDNo=96", "[Score4]", "[Score2]", "IDNo=2",
+                                       "[Score 2]", "IDNo=96", "[Score4]", "IDNo=4", "[Score2]", "IDNo=2",
                                        "[Management]", "MaxScoreNo=9"});
     gtypGame.FileName = "game00001.lmg";
+    gtypGame.Hole = gtypGame.Round = 2;
 
     EXPECT_FALSE(gsReadScoreData());
 
     std::vector<int32_t> ids;
     for (const typScorePack& p : gtypScorePacks) ids.push_back(p.IDNo);
-    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 0}));
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
 namespace {
@@ -168,10 +171,22 @@ std::vector<std::string> packLines(const std::vector<typScorePack>& packs) {
     return lines;
 }
 
-// The packs of a file as the in-memory tables answer for them: the count
-// from "Management", then each "Score" & k section's keys; nullopt when a
-// section the count names is not there, or one follows the last it names
-// (the game is damaged).
+// Whether a Holes text has a cell past the first four (a game of 2 x 2)
+// that is not all blanks.
+bool filledPastFour(const std::string& holes) {
+    std::size_t at = 0;
+    for (int k = 0; k < 4 && at != std::string::npos; ++k) {
+        at = holes.find(',', at);
+        if (at != std::string::npos) ++at;
+    }
+    return at != std::string::npos && holes.find_first_not_of(", ", at) != std::string::npos;
+}
+
+// The packs of a file of a game of 2 x 2 as the in-memory tables answer for
+// them: the count from "Management", then each "Score" & k section's keys;
+// nullopt when a section the count names is not there, or one follows the
+// last it names, or a pack has no player number or cells past the game's
+// four (the game is damaged).
 std::optional<std::vector<typScorePack>> packsFromTables(const std::string& path) {
     std::vector<typScorePack> packs;
     if (gfLoadIniEx(path)) return packs;
@@ -184,6 +199,10 @@ std::optional<std::vector<typScorePack>> packsFromTables(const std::string& path
         }
         packs.push_back({text::readInt32(gfReadIniEx(section, "IDNo")), text::Trim(gfReadIniEx(section, "Holes")),
                          text::Trim(gfReadIniEx(section, "TeamID")), text::readInt32(gfReadIniEx(section, "Handicap"))});
+        if (packs.back().IDNo < 1 || filledPastFour(packs.back().Holes)) {
+            gsClearIniEx();
+            return std::nullopt;
+        }
     }
     const bool sectionPastCount = findIniSectionEx("Score" + std::to_string(std::max(count, 0) + 1)) >= 0;
     gsClearIniEx();
@@ -270,6 +289,7 @@ TEST_F(GameFileTest, ScoreSectionsReadAsTheInMemoryTablesAnswer) {
         const std::string path = data.gamePath(1);
         testsupport::writeBytes(path, c.header.value_or(head) + c.scores);
         gtypGame.FileName = "game00001.lmg";
+        gtypGame.Hole = gtypGame.Round = 2;
         const auto tables = packsFromTables(path);
         EXPECT_EQ(gsReadScoreData(), !tables.has_value());
         if (!tables) continue;

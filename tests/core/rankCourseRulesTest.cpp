@@ -76,9 +76,23 @@ TEST(CourseRules, ImpossibleHoleCountsRaiseTheSubscriptError) {
     const typScoreData row = rowOf({"4"});
     EXPECT_EQ(errorOf([&] { completeCourseStrokes(row, 19); }), text::err::Subscript);
     EXPECT_EQ(errorOf([&] { completeCourseStrokes(row, -1); }), text::err::Subscript);
-    EXPECT_EQ(errorOf([&] { completeCourseStrokes(rowOf({"4", "99999999999"}), 2); }), text::err::Overflow);
-    EXPECT_EQ(errorOf([&] { completeCourseStrokes(rowOf({"2000000000", "2000000000"}), 2); }), text::err::Overflow);
-    EXPECT_EQ(errorOf([&] { holeStrokes("99999999999"); }), text::err::Overflow);
+}
+
+// A hole holds a 16-bit whole number; a text beyond it is not entered, so
+// its course is incomplete and nothing raises.
+TEST(CourseRules, HoleTextsBeyondSixteenBitsReadAsNotEntered) {
+    struct Case {
+        const char* hole;
+        int32_t strokes;
+    } cases[] = {{"32767", 32767}, {"32767.4", 32767}, {"32767.5", 0}, {"99999", 0},       {"99999999999", 0},
+                 {"1e999", 0},     {"-1e999", 0},       {"-99999", 0},   {"-32768", -32768}, {"1e4", 10000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(holeStrokes(c.hole), c.strokes) << c.hole;
+        EXPECT_EQ(holeCounts(c.hole), c.strokes >= 1) << c.hole;
+        EXPECT_EQ(completeCourseStrokes(rowOf({"4", c.hole}), 2),
+                  c.strokes >= 1 ? std::optional<int32_t>(4 + c.strokes) : std::nullopt)
+            << c.hole;
+    }
 }
 
 TEST(CourseRules, CheckedSumsStayWithin32Bits) {

@@ -114,10 +114,11 @@ TEST_F(ScoreCellsTest, CursorAndUnpackedRowsAgreeOnOddTexts) {
         {"abc,3,3,0,3,3,", 3, 2, {"incomplete", "incomplete"}},
         {"&H5,2,2,-1,2,2,", 3, 2, {"incomplete", "incomplete"}},
         {"0.6,0.5,9,0007,+4,4x,", 2, 3, {"incomplete", "complete 9 7", "complete 4 4"}}, // 0.5 rounds to 0
-        {"3e9,1,3,3,", 2, 2, {"error 6", "complete 3 3"}},           // complete, too large to round
-        {"99999999999,,3,3,", 2, 2, {"incomplete", "complete 3 3"}}, // incomplete: never rounded
-        {"1e400,,3,3,", 2, 2, {"error 6", "complete 3 3"}},          // beyond any number: raises when read
-        {",1e400,3,3,", 2, 2, {"incomplete", "complete 3 3"}},       // read no further than the empty hole
+        {"3e9,1,3,3,", 2, 2, {"incomplete", "complete 3 3"}},        // beyond a hole's 16 bits: not entered
+        {"32767,1,3,3,", 2, 2, {"complete 32767 1", "complete 3 3"}},
+        {"99999,1,3,3,", 2, 2, {"incomplete", "complete 3 3"}},
+        {"1e400,1,3,3,", 2, 2, {"incomplete", "complete 3 3"}},       // beyond any number
+        {",1e400,3,3,", 2, 2, {"incomplete", "complete 3 3"}},
         {"5", 1, 1, {"complete 5"}},
         {"1,2,3", 1, 5, {"complete 1", "complete 2", "complete 3", "incomplete", "incomplete"}},
         {"1,2,", 0, 2, {"complete", "complete"}},

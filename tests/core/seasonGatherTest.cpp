@@ -10,11 +10,11 @@ namespace {
 
 class SeasonGather : public SeasonFixture {
 protected:
-    // Game index 4: a stroke too large for a whole number, which ends the
-    // gathering with the overflow error.
+    // Game index 4: a handicap per course that takes the total past 32
+    // bits, which ends the gathering with the overflow error.
     void addOverflowingGame() {
-        testsupport::GameEntry huge = game("2010/07/01", "桁あふれ", 1, 1, 0);
-        huge.scores = {{101, "3e9,", "", 0}};
+        testsupport::GameEntry huge = game("2010/07/01", "桁あふれ", 1, 1, 1);
+        huge.scores = {{101, "3,", "", INT32_MAX}};
         data.writeManager("5");
         data.writeGame(5, huge);
         gsReadGameList();
@@ -184,11 +184,13 @@ TEST_F(SeasonGather, OddCellTextsCountAsTheCourseRuleReadsThem) {
     // 3 holes x 2 courses, handicap per course. 201: " 3" is 3, 2.5 rounds
     // to 2 and 3.5 to 4, "1e2" is 100. 202, 203: "abc", "0", "&H5" and "-1"
     // are no strokes. 204: missing cells leave both courses incomplete. 205:
-    // cells past the game are dropped. 206: course 2 misses its first hole.
+    // blank cells past the game are no strokes. 206: course 2 misses its
+    // first hole. 207: "99999" and "1e999" are beyond a hole's 16 bits.
     testsupport::GameEntry odd = game("2010/07/01", "変わった記録", 3, 2, 1);
     odd.scores = {{201, "4, 3,2.5,3.5,12,1e2,", "C", 10}, {202, "abc,3,3,0,3,3,", "C", 10},
                   {203, "&H5,2,2,-1,2,2,", "C", 10},     {204, "3,3", "", 10},
-                  {205, "2,2,2,5,5,5,9,9,9,9,", "D", -5}, {206, "1,1,1,,1,1,", "D", 10}};
+                  {205, "2,2,2,5,5,5, ,,", "D", -5},      {206, "1,1,1,,1,1,", "D", 10},
+                  {207, "99999,1,1,1,1e999,1,", "D", 0}};
     data.writeManager("5");
     data.writeGame(5, odd);
     gsReadGameList();
@@ -342,33 +344,23 @@ TEST_F(SeasonGather, AGameFileThatFailsToLoadIsLeftOut) {
 }
 
 TEST_F(SeasonGather, WholeGamesLeaveOutAnIncompletePlayerBeforeSummingAnything) {
-    // 2 holes x 2 courses; course 2 of each player is incomplete, course 1
-    // is complete but too large for 32 bits. Only the rule that counts
-    // course 1 may end the gathering with the overflow error.
-    struct Case {
-        const char* what;
-        std::string holes;
-    } cases[] = {
-        {"a hole past 32 bits", "3e9,3,,3,"},
-        {"a course past 32 bits", "+2147480000,9999,3,0,"},
-    };
+    // 2 holes x 2 courses, handicap per course; 101's course 2 is
+    // incomplete, and the handicap of its complete course 1 takes the total
+    // past 32 bits. Only the rule that counts course 1 may end the gathering
+    // with the overflow error.
     data.writeManager("5");
     glngSeasonGames = {4};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        testsupport::GameEntry large = game("2010/07/01", "大きな数", 2, 2, 0);
-        large.scores = {{101, c.holes, "", 0}, {103, pack({"3,4", "4,3"}), "", 0}};
-        data.writeGame(5, large);
-        gsReadGameList();
-        desk.boxes.clear();
-        gather(2);
-        EXPECT_EQ(show(gtypSeasonScores), (std::vector<std::string>{"103 2010/07/01 g4 [] n0 c2 h4 s14 hc0 t140 #0"}));
-        EXPECT_TRUE(desk.messages().empty());
+    testsupport::GameEntry large = game("2010/07/01", "大きな数", 2, 2, 1);
+    large.scores = {{101, "3,3,,3,", "", INT32_MAX}, {103, pack({"3,4", "4,3"}), "", 0}};
+    data.writeGame(5, large);
+    gsReadGameList();
+    gather(2);
+    EXPECT_EQ(show(gtypSeasonScores), (std::vector<std::string>{"103 2010/07/01 g4 [] n0 c2 h4 s14 hc0 t140 #0"}));
+    EXPECT_TRUE(desk.messages().empty());
 
-        gsClearResults();
-        EXPECT_TRUE(gfSetSeasonVarnel(1, skipped));
-        EXPECT_EQ(desk.lastMessage().prompt, "pfReadSeasonScore()::オーバーフローしました。");
-    }
+    gsClearResults();
+    EXPECT_TRUE(gfSetSeasonVarnel(1, skipped));
+    EXPECT_EQ(desk.lastMessage().prompt, "pfReadSeasonScore()::オーバーフローしました。");
 }
 
 TEST_F(SeasonGather, AnErrorInAGameEndsTheGatheringAndKeepsWhatWasGathered) {
@@ -383,30 +375,25 @@ TEST_F(SeasonGather, AnErrorInAGameEndsTheGatheringAndKeepsWhatWasGathered) {
     EXPECT_EQ(desk.lastMessage().title, "System error");
 }
 
-TEST_F(SeasonGather, LargeStrokeTextsAreSummedWithOverflowChecksAlsoNextToPlainCourses) {
-    // Plain strokes have at most 4 digits; any other text ("+123" reads as
-    // 123) may be as large as 32 bits allow. A course of such texts next to
-    // a plain course: the sums of both must still stop at 32 bits, whichever
-    // comes first.
+TEST_F(SeasonGather, HoleTextsBeyondSixteenBitsAreNotEnteredAndTheLargestGamesSumWhole) {
+    // A hole holds at most 32767 strokes: a larger text ("+32768", "99999",
+    // "1e999") is a hole not entered, so a game's sums always fit.
     struct Case {
         const char* what;
         int hole, round;
         std::string holes;
-        std::string row;             // the player's row; "" when the overflow error ends the gathering
+        std::string row;             // the player's row; "" when the player has none
         std::vector<int32_t> course; // its course positions, when it has a row
     } cases[] = {
         {"the largest plain courses", 18, 10, same("9999", 180) + ",",
          "101 2010/07/01 g4 [] n0 c10 h180 s1799820 hc0 t17998200 #0", std::vector<int32_t>(10, 179982)},
-        {"a large course, then a plain one", 1, 2, "+214738365,9999,",
-         "101 2010/07/01 g4 [] n0 c2 h2 s214748364 hc0 t2147483640 #0", {214738365, 9999, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"a plain course, then a large one", 1, 2, "9999,+214738365,",
-         "101 2010/07/01 g4 [] n0 c2 h2 s214748364 hc0 t2147483640 #0", {9999, 214738365, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"the total past 32 bits", 1, 2, "+214738366,9999,", "", {}},
-        {"a hole past 32 bits: large, then plain", 1, 2, "+2147480000,9999,", "", {}},
-        {"a hole past 32 bits: plain, then large", 1, 2, "9999,+2147480000,", "", {}},
-        {"the strokes past 32 bits, no hole", 2, 2, "+1073741800,+1073741800,9999,9999,", "", {}},
-        {"a course past 32 bits", 2, 2, "9999,9999,+1073741824,+1073741824,", "", {}},
-        {"two large courses past 2^32", 2, 2, same("+1073741800", 4) + ",", "", {}}, // not wrapped to -96
+        {"the largest holes", 18, 10, same("32767", 180) + ",",
+         "101 2010/07/01 g4 [] n0 c10 h180 s5898060 hc0 t58980600 #0", std::vector<int32_t>(10, 589806)},
+        {"a large course, then a plain one", 1, 2, "+32767,9999,",
+         "101 2010/07/01 g4 [] n0 c2 h2 s42766 hc0 t427660 #0", {32767, 9999, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a hole past 16 bits, then a plain one", 1, 2, "+32768,9999,",
+         "101 2010/07/01 g4 [] n0 c1 h1 s9999 hc0 t99990 #0", {0, 9999, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"holes beyond any number", 1, 2, "1e999,99999999999,", "", {}},
     };
     data.writeManager("5");
     for (const Case& c : cases) {
@@ -419,13 +406,9 @@ TEST_F(SeasonGather, LargeStrokeTextsAreSummedWithOverflowChecksAlsoNextToPlainC
         gsClearResults();
         desk.boxes.clear();
         std::vector<std::string> rows(kCommonRows.begin(), kCommonRows.begin() + 4);
-        if (c.row.empty()) {
-            EXPECT_TRUE(gfSetSeasonVarnel(1, skipped));
-            ASSERT_EQ(desk.messages().size(), 1u);
-            EXPECT_EQ(desk.lastMessage().prompt, "pfReadSeasonScore()::オーバーフローしました。");
-        } else {
-            EXPECT_FALSE(gfSetSeasonVarnel(1, skipped));
-            EXPECT_TRUE(desk.messages().empty());
+        EXPECT_FALSE(gfSetSeasonVarnel(1, skipped));
+        EXPECT_TRUE(desk.messages().empty());
+        if (!c.row.empty()) {
             rows.push_back(c.row);
             EXPECT_EQ(list(gtypSeasonScores.item(4).RoundScore), c.course);
         }
@@ -452,8 +435,8 @@ std::vector<std::string> scorePacks() {
 }
 
 TEST_F(SeasonGather, TheLastGameReadStaysOpenAsIfEveryGameHadBeenUnpacked) {
-    testsupport::GameEntry huge = game("2010/07/01", "桁あふれ", 1, 1, 0);
-    huge.scores = {{101, "3e9,", "", 0}};
+    testsupport::GameEntry huge = game("2010/07/01", "桁あふれ", 1, 1, 1);
+    huge.scores = {{101, "3,", "", INT32_MAX}};
     testsupport::GameEntry tooManyHoles = game("2010/07/02", "十九ホール", 19, 1, 0);
     testsupport::GameEntry deleted = game("2010/07/03", "消えた", 9, 1, 0);
     deleted.scores = {{101, pack({same("3", 9)}), "", 0}};

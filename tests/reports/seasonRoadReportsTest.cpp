@@ -1,10 +1,14 @@
 #include "seasonReportFixture.h"
 
 #include "platform/forms/Label.h"
+#include "core/bestCourse.h"
+#include "core/rankOneGame.h"
+#include "core/teamRanking.h"
 #include "platform/forms/Simulation.h"
 #include "reports/game/frmSelectPrintMember.h"
 #include "reports/game/reportWindow.h"
 #include "reports/season/frmPrintTotalGames.h"
+#include "support/TempHome.h"
 
 #include <algorithm>
 #include <functional>
@@ -195,6 +199,53 @@ TEST_F(SeasonRoadReports, ThePersonalReportsSizeTheirColumnsByThePlayersLargestG
     EXPECT_EQ(gtypPersonalGame.Round, 3);
     EXPECT_TRUE(pages[0].has("C3"));
     EXPECT_TRUE(pages[0].has("／")); // the 2-course game has no third course
+}
+
+// A hole text no stroke count can be ("1e999", "99999") reads as a hole not
+// entered in every report of its game and of a season holding it: each
+// prints, page for page, as it does with that hole left empty.
+TEST_F(SeasonRoadReports, AHoleTextBeyondAnyStrokeCountPrintsEverywhereAsNotEntered) {
+    const std::string stored = testsupport::readBytes(data.gamePath(2));
+    const auto printedWith = [&](const std::string& firstHole) {
+        // 101's first hole of game 2.
+        std::string bytes = stored;
+        bytes.replace(bytes.find("Holes=1,"), 8, "Holes=" + firstHole + ",");
+        testsupport::writeBytes(data.gamePath(2), bytes);
+        pages.clear();
+        gtypGame = gtypGames.item(1);
+        EXPECT_FALSE(gsReadScoreData());
+        gsUnpackScoreData();
+        // What the game's report chooser sets; the season's reports set their own.
+        gstrPrintTitle1 = gtypGame.Tittle;
+        gstrPrintTitle2.clear();
+        gintEntryCount = 6;
+        gintTeamCount = 2;
+        EXPECT_FALSE(gfPrintScore(0, nullptr));
+        gsCalPersonalRanking();
+        EXPECT_FALSE(gfPrintPersonRanking(0, nullptr));
+        gsCalBestCourse();
+        EXPECT_FALSE(gfPrintRoundRanking(0, nullptr));
+        gsCalTeamList();
+        EXPECT_FALSE(gfPrintTeamList(0, nullptr));
+        gsCalTeamRanking();
+        EXPECT_FALSE(gfPrintTeamRanking(0, nullptr));
+        open([this](frmPrintTotalGames& f) {
+            for (forms::CommandButton* button : {&f.btnEntryList, &f.btnTotalRanking, &f.btnBestGame, &f.btnBestRound,
+                                                 &f.btnTeamList, &f.btnTeamRanking})
+                sim::click(*button);
+            for (forms::CommandButton* button : {&f.btnPrivateRanking, &f.btnPrivateScore}) {
+                choosePlayer();
+                sim::click(*button);
+            }
+        });
+        EXPECT_TRUE(desk.messages().empty()) << desk.lastMessage().prompt;
+        std::vector<std::vector<std::string>> texts;
+        for (const Page& page : pages) texts.push_back(page.texts);
+        return texts;
+    };
+    const auto empty = printedWith("");
+    EXPECT_EQ(empty.size(), 13u);
+    for (const char* odd : {"1e999", "99999"}) EXPECT_EQ(printedWith(odd), empty) << odd;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/courseRules.h"
 #include "tally/scoreLayout.h"
 #include "tally/scoreRules.h"
 
@@ -41,10 +42,11 @@ TEST(scoreRules, AHoleCountsWhenItsWholeValueIsAboveZeroAndHugeTextsReadAsNotEnt
         {"4", 4, "4"},       {"07", 7, "7"},       {"12", 12, "12"},  {"0", 0, ""},
         {"00", 0, ""},       {"", 0, ""},          {"abc", 0, ""},    {" 5 ", 5, "5"},
         {"3.5", 4, "4"},     {"2.5", 2, "2"},      {"-3", -3, ""},    {"100", 100, "100"},
-        {"2147483647", 2147483647, "2147483647"},  {"99999999999", 0, ""}, {"1e400", 0, ""},
+        {"32767", 32767, "32767"}, {"32767.4", 32767, "32767"}, {"32767.5", 0, ""}, {"99999", 0, ""},
+        {"2147483647", 0, ""},     {"99999999999", 0, ""},      {"1e400", 0, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(wholeValue(c.text), c.value) << c.text;
+        EXPECT_EQ(holeStrokes(c.text), c.value) << c.text;
         EXPECT_EQ(savedHole(c.text), c.saved) << c.text;
     }
 }
