@@ -25,6 +25,10 @@ void gsReadGameList();
 // exact name the save gives), ascending.
 std::vector<int32_t> storedGameNumbers(int32_t last);
 
+// The number of the game whose file has this exact name (gameFileName), or
+// 0 for any other name.
+int32_t gameFileNumber(std::string_view name);
+
 // One score section per player, and a registry holds at most 32767 players:
 // a game file that counts more is damaged.
 inline constexpr int32_t kMaxScoreSections = 32767;

@@ -12,31 +12,31 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 
+int32_t gameFileNumber(std::string_view name) {
+    constexpr std::string_view prefix = "game", suffix = ".lmg";
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) return 0;
+    const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 10 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    const long long number = std::stoll(std::string(digits));
+    if (number < 1 || number > std::numeric_limits<int32_t>::max() || gameFileName(static_cast<int32_t>(number)) != name) return 0;
+    return static_cast<int32_t>(number);
+}
+
 // The folder is scanned rather than probed number by number, so a huge
 // counter costs nothing.
 std::vector<int32_t> storedGameNumbers(int32_t last) {
-    static const std::string prefix = "game", suffix = ".lmg";
     std::vector<int32_t> numbers;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(gstrGamesFolder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
-            !name.ends_with(suffix))
-            continue;
-        const std::string digits =
-            name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (digits.size() > 10 || !std::all_of(digits.begin(), digits.end(),
-                                               [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        const long long number = std::stoll(digits);
-        if (number < 1 || number > last || gameFileName(static_cast<int32_t>(number)) != name)
-            continue;
+        const int32_t number = gameFileNumber(it->path().filename().string());
+        if (number < 1 || number > last) continue;
         // Only a regular file (links followed) counts; the type the folder
         // scan gives spares a stat. A dangling link is skipped, its error
         // kept apart so that the scan goes on.
         std::error_code typeError;
-        if (it->is_regular_file(typeError)) numbers.push_back(static_cast<int32_t>(number));
+        if (it->is_regular_file(typeError)) numbers.push_back(number);
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;

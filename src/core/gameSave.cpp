@@ -3,6 +3,7 @@
 // so a failed save always leaves the old game file whole. The work files are
 // made anew each time and never opened through a link.
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -63,9 +64,10 @@ std::string gameFileBytes(const typGameInfo& g, const VbArray<typScorePack>& pac
     return text::encode932Lossy(out);
 }
 
-// A file step that did not succeed fails the save.
-void require(bool done) {
-    if (!done) text::raise(text::err::PermissionDenied);
+// A file step on `path` that did not succeed fails the save, saying where
+// and why.
+void require(bool done, const std::string& path) {
+    if (!done) throw files::failureAt(path, errno);
 }
 
 // One past the larger of the counter and the highest game file there is, so
@@ -91,8 +93,11 @@ int32_t nextGameNumber() {
 std::string workFile() { return files::joinPath(gstrGamesFolder, "TempGame.tmp"); }
 std::string testFile() { return files::joinPath(gstrGamesFolder, "TempGame2.tmp"); }
 
-void reportSaveFailure() {
-    forms::MsgBox("スコア・データの保存に失敗しました。", forms::vbOKOnly, "System error");
+// The box of a failed save; `why` (the reason and the path) after it when
+// a file step failed.
+void reportSaveFailure(const std::string& why = {}) {
+    forms::MsgBox("スコア・データの保存に失敗しました。" + (why.empty() ? why : "\r\n" + why), forms::vbOKOnly,
+                  "System error");
 }
 
 } // namespace
@@ -108,20 +113,24 @@ std::string gfSaveScoreData() {
         if (path.empty()) {
             // The number is taken before the file is written and stays used.
             const int32_t number = nextGameNumber();
-            require(gfWriteIniFile(gstrManagerFile, "Management", "MaxGameNo", text::Str(number)) != 0);
+            require(gfWriteIniFile(gstrManagerFile, "Management", "MaxGameNo", text::Str(number)) != 0,
+                    gstrManagerFile);
             gtypGame.FileName = gameFileName(number);
             path = files::joinPath(gstrGamesFolder, gtypGame.FileName);
         }
         const std::string work = workFile(), test = testFile();
         // Whatever holds the work files' names goes first (a link only as a
         // link), so that both are made anew.
-        require(files::removeFile(work));
-        require(files::createFile(work, gameFileBytes(gtypGame, gtypScorePacks)));
-        require(files::removeFile(test));
-        require(files::copyFile(work, test));
-        require(files::removeFile(test));
-        require(files::renameFile(work, path));
+        require(files::removeFile(work), work);
+        require(files::createFile(work, gameFileBytes(gtypGame, gtypScorePacks)), work);
+        require(files::removeFile(test), test);
+        require(files::copyFile(work, test), test);
+        require(files::removeFile(test), test);
+        require(files::renameFile(work, path), path);
         return path;
+    } catch (const text::RuntimeError& e) {
+        reportSaveFailure(e.Description);
+        return "";
     } catch (const std::exception&) {
         reportSaveFailure();
         return "";

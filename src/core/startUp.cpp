@@ -25,9 +25,8 @@ constexpr long long kSplashMinimumMs = 800;
 // A folder the program cannot do without that cannot be found or made: the
 // start fails, naming it when its path is known.
 [[noreturn]] void missingFolder(const std::string& path) {
-    std::string description = text::describeError(text::err::PathNotFound);
-    if (!path.empty()) description += "\r\n" + path;
-    throw text::RuntimeError(text::err::PathNotFound, description);
+    if (path.empty()) text::raise(text::err::PathNotFound);
+    throw text::errorAt(text::err::PathNotFound, path);
 }
 
 // A folder of the program's tree: made when missing.
@@ -37,20 +36,38 @@ std::string needFolder(const std::string& parent, const std::string& name) {
     return path;
 }
 
+// The name of a file of the program's, without its folder.
+std::string_view fileName(const std::string& path) {
+    return std::string_view(path).substr(path.find_last_of('/') + 1);
+}
+
 // Under the instance lock no other instance writes, so whatever an atomic
-// write or a game save left behind when it was cut short can go.
+// write of one of the program's files or a game save left behind when it
+// was cut short can go. The hidden files of others stay, however alike
+// their names look.
 void removeInterruptedSaves() {
-    for (const std::string& folder : {gstrUserFolder, gstrDataFolder, gstrGamesFolder})
-        files::removeInterruptedWrites(folder);
+    files::removeInterruptedWrites(gstrUserFolder, [](std::string_view name) {
+        return name == fileName(gstrIniFile) || name == fileName(gstrReExecFile);
+    });
+    files::removeInterruptedWrites(gstrDataFolder, [](std::string_view name) {
+        for (const std::string* registry : {&gstrPlayerFile, &gstrSeriesFile, &gstrGroupFile, &gstrCourceFile,
+                                            &gstrLocationFile})
+            if (name == fileName(*registry)) return true;
+        return false;
+    });
+    files::removeInterruptedWrites(gstrGamesFolder, [](std::string_view name) {
+        return name == fileName(gstrManagerFile) || gameFileNumber(name) > 0;
+    });
     removeSaveWorkFiles();
 }
 
 // Writes a default setting when the value there now is blank. A write that
-// fails stops the start like any other file error.
+// fails (the file is read-only, or cannot be read, so it is never replaced)
+// stops the start like any other file error, naming the file.
 void writeDefault(const std::string& file, const std::string& section, const std::string& key,
                   const std::string& value) {
     if (!text::Trim(gfReadIniFile(file, section, key)).empty()) return;
-    if (gfWriteIniFile(file, section, key, value) == 0) text::raise(text::err::PermissionDenied);
+    if (gfWriteIniFile(file, section, key, value) == 0) throw text::errorAt(text::err::PermissionDenied, file);
 }
 
 } // namespace

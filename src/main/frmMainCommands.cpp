@@ -281,8 +281,7 @@ void frmMain::psResetLostSeriesCource() {
                 if (id == 0 || active.count(id) != 0) continue;
                 const std::string path = gameFilePath(g);
                 if (files::fileExists(path) && gfWriteIniFile(path, "Management", link.key, "0") == 0)
-                    throw text::RuntimeError(text::err::PermissionDenied, text::describeError(text::err::PermissionDenied) +
-                                                                              "\r\n" + path);
+                    throw text::errorAt(text::err::PermissionDenied, path);
                 id = 0;
             }
         }

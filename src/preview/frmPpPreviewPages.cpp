@@ -85,8 +85,7 @@ void frmPpPreview::psMakePageBmp() {
     for (int z = 0; z < 3; ++z)
         if (!written.at(static_cast<std::size_t>(z))) {
             const std::string file = pfBmpFileName(z, gintPrintPageNo);
-            throw text::RuntimeError(text::err::PermissionDenied,
-                                     text::describeError(text::err::PermissionDenied) + "\r\n" + file);
+            throw text::errorAt(text::err::PermissionDenied, file);
         }
 }
 

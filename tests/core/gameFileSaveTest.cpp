@@ -257,16 +257,21 @@ TEST_F(GameFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     ASSERT_EQ(readBytes(path), kGoldenFile);
     gtypScorePacks.clear(); // what a failed save must not reach the file
 
+    const std::string work = data.gamesFolder() + "/TempGame.tmp", test = data.gamesFolder() + "/TempGame2.tmp";
     struct Case {
         const char* what;
         files::fault::Kind kind;
         const char* pathPart;
+        std::string why; // the reason and the path the box gives
     } cases[] = {
-        {"the work file cannot be written", files::fault::Kind::WriteAfterBytes, "TempGame.tmp"},
-        {"the work file cannot be flushed", files::fault::Kind::Flush, "TempGame.tmp"},
-        {"the test copy fails", files::fault::Kind::Copy, "TempGame2.tmp"},
-        {"the test copy cannot be deleted", files::fault::Kind::Remove, "TempGame2.tmp"},
-        {"the game file cannot be replaced", files::fault::Kind::Rename, "game00001.lmg"},
+        {"the work file cannot be written", files::fault::Kind::WriteAfterBytes, "TempGame.tmp",
+         "ディスクの空き容量が不足しています。\r\n" + work},
+        {"the work file cannot be flushed", files::fault::Kind::Flush, "TempGame.tmp",
+         "書き込みできません。（Input/output error）\r\n" + work},
+        {"the test copy fails", files::fault::Kind::Copy, "TempGame2.tmp",
+         "書き込みできません。（Input/output error）\r\n" + test},
+        {"the test copy cannot be deleted", files::fault::Kind::Remove, "TempGame2.tmp", "書き込みできません。\r\n" + test},
+        {"the game file cannot be replaced", files::fault::Kind::Rename, "game00001.lmg", "書き込みできません。\r\n" + path},
     };
     for (const Case& c : cases) {
         desk.boxes.clear();
@@ -275,7 +280,7 @@ TEST_F(GameFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
         files::fault::clear();
         EXPECT_EQ(readBytes(path), kGoldenFile) << c.what;
         ASSERT_EQ(desk.messages().size(), 1u) << c.what;
-        EXPECT_EQ(desk.lastMessage().prompt, "スコア・データの保存に失敗しました。");
+        EXPECT_EQ(desk.lastMessage().prompt, "スコア・データの保存に失敗しました。\r\n" + c.why);
         EXPECT_EQ(desk.lastMessage().flags, forms::vbOKOnly);
         EXPECT_EQ(desk.lastMessage().title, "System error");
         EXPECT_EQ(gtypGame.FileName, "game00001.lmg");
@@ -299,8 +304,29 @@ TEST_F(GameFileTest, AReadOnlyGameFileIsKeptAndTheSaveFails) {
     EXPECT_EQ(gfSaveScoreData(), "");
     EXPECT_EQ(readBytes(path), kGoldenFile);
     ASSERT_EQ(desk.messages().size(), 1u);
-    EXPECT_EQ(desk.lastMessage().prompt, "スコア・データの保存に失敗しました。");
+    EXPECT_EQ(desk.lastMessage().prompt, "スコア・データの保存に失敗しました。\r\n書き込みできません。\r\n" + path);
     ::chmod(path.c_str(), 0644);
+}
+
+TEST_F(GameFileTest, AFolderWhereAWorkFileGoesIsNamedAndLeftAlone) {
+    forms::doubles::TestDesktop desk;
+    setUpTwoPlayerGame();
+    const std::string path = gfSaveScoreData();
+    ASSERT_EQ(readBytes(path), kGoldenFile);
+    gtypScorePacks.clear();
+    for (const char* name : {"TempGame.tmp", "TempGame2.tmp"}) {
+        SCOPED_TRACE(name);
+        const std::string folder = data.gamesFolder() + "/" + name;
+        ASSERT_TRUE(files::makeFolder(folder + "/inside"));
+        desk.boxes.clear();
+        EXPECT_EQ(gfSaveScoreData(), "");
+        EXPECT_EQ(readBytes(path), kGoldenFile);
+        ASSERT_EQ(desk.messages().size(), 1u);
+        EXPECT_EQ(desk.lastMessage().prompt,
+                  "スコア・データの保存に失敗しました。\r\n同じ名前のフォルダがあります。\r\n" + folder);
+        EXPECT_TRUE(files::folderExists(folder + "/inside"));
+        std::filesystem::remove_all(folder);
+    }
 }
 
 TEST_F(GameFileTest, AFailedNewGameUsesUpItsNumber) {

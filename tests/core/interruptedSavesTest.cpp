@@ -94,7 +94,7 @@ std::vector<std::string> temporaries() {
     for (const std::string& folder : {gstrUserFolder, gstrDataFolder, gstrGamesFolder})
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
-            if (files::isAtomicWriteTemporary(name) || name == "TempGame.tmp" || name == "TempGame2.tmp")
+            if (files::atomicWriteTarget(name) || name == "TempGame.tmp" || name == "TempGame2.tmp")
                 found.push_back(entry.path().string());
         }
     return found;

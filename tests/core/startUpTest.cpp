@@ -96,13 +96,22 @@ TEST_F(StartUp, FailureIsReportedAndNoWindowOpens) {
 }
 
 TEST_F(StartUp, FailedSettingsWriteAfterTheSplashUnloadsItAndSaysWhy) {
-    files::fault::arm(files::fault::Kind::Rename, 0, -1, "Lumora.ini");
-    Main();
-    files::fault::clear();
-    ASSERT_EQ(desk.messages().size(), 1u);
-    EXPECT_EQ(desk.lastMessage().prompt, "Lumoraの起動に失敗しました。\r\n書き込みできません。");
-    EXPECT_EQ(mainShown, 0);
-    EXPECT_TRUE(forms::Form::loadedForms().empty());
+    // A settings file that cannot be replaced, or that cannot be read (it is
+    // then never replaced by one of the defaults alone).
+    writeBytes(userFolder + "/Lumora.ini", "[Setup]\r\nHole=9\r\n");
+    for (files::fault::Kind kind : {files::fault::Kind::Rename, files::fault::Kind::Open}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        desk.boxes.clear();
+        files::fault::arm(kind, 0, -1, "Lumora.ini");
+        Main();
+        files::fault::clear();
+        ASSERT_EQ(desk.messages().size(), 1u);
+        EXPECT_EQ(desk.lastMessage().prompt,
+                  "Lumoraの起動に失敗しました。\r\n書き込みできません。\r\n" + userFolder + "/Lumora.ini");
+        EXPECT_EQ(mainShown, 0);
+        EXPECT_TRUE(forms::Form::loadedForms().empty());
+        EXPECT_EQ(readBytes(userFolder + "/Lumora.ini"), "[Setup]\r\nHole=9\r\n");
+    }
 }
 
 TEST_F(StartUp, ReadOnlySettingsAreReadAndNeverReplaced) {
@@ -122,22 +131,32 @@ TEST_F(StartUp, ReadOnlySettingsAreReadAndNeverReplaced) {
     Main();
     EXPECT_EQ(mainShown, 1);
     ASSERT_EQ(desk.messages().size(), 1u);
-    EXPECT_EQ(desk.lastMessage().prompt, "Lumoraの起動に失敗しました。\r\n書き込みできません。");
+    EXPECT_EQ(desk.lastMessage().prompt, "Lumoraの起動に失敗しました。\r\n書き込みできません。\r\n" + ini);
     EXPECT_EQ(readBytes(ini), lacking);
 }
 
 TEST_F(StartUp, LeftoversOfCutShortSavesGoAndNothingElse) {
     const std::string data = docFolder + "/data", games = docFolder + "/data/games";
     const std::vector<std::string> leftovers = {
-        userFolder + "/.Lumora.ini.Ab12Cd", data + "/.playsers.dat.x1Y2z3", games + "/.manager.dat.000000",
-        games + "/.game00001.lmg.QWERTY", games + "/TempGame.tmp", games + "/TempGame2.tmp"};
+        userFolder + "/.Lumora.ini.lumora-Ab12Cd",   userFolder + "/.Lumora.rex.lumora-000000",
+        data + "/.playsers.dat.lumora-x1Y2z3",      data + "/.location.dat.lumora-abcdef",
+        games + "/.manager.dat.lumora-000000",      games + "/.game00001.lmg.lumora-QWERTY",
+        games + "/.game123456.lmg.lumora-QWERTY",   games + "/TempGame.tmp",
+        games + "/TempGame2.tmp"};
     const std::vector<std::string> kept = {
-        userFolder + "/notes.txt", data + "/.hidden", data + "/.playsers.dat.toolong7", data + "/.Lumora.ini.ab-12c",
-        games + "/..abcdef", docFolder + "/.playsers.dat.x1Y2z3", userFolder + "/temp/.x.AAAAAA"};
+        // Files of the user's, and the partial files of copying tools, named
+        // like temporary files but not made by the program.
+        userFolder + "/notes.txt", data + "/.hidden", userFolder + "/.mynotes.202401", games + "/.game00001.lmg.abcdef",
+        userFolder + "/.Lumora.ini.Ab12Cd", data + "/.playsers.dat.lumora-toolong7",
+        data + "/.playsers.dat.lumora-ab-12c", games + "/..lumora-abcdef",
+        // The program's names in another folder than the program writes them in.
+        data + "/.Lumora.ini.lumora-Ab12Cd", games + "/.playsers.dat.lumora-x1Y2z3", userFolder + "/.game00001.lmg.lumora-QWERTY",
+        games + "/.game1.lmg.lumora-QWERTY", docFolder + "/.playsers.dat.lumora-x1Y2z3",
+        userFolder + "/temp/.x.lumora-AAAAAA"};
     for (const auto& path : leftovers) writeBytes(path, "half");
     for (const auto& path : kept) writeBytes(path, "mine");
     // A link named like a leftover is nobody's leftover: it stays, and so does what it points to.
-    ASSERT_EQ(::symlink((userFolder + "/notes.txt").c_str(), (data + "/.group.dat.LINKED").c_str()), 0);
+    ASSERT_EQ(::symlink((userFolder + "/notes.txt").c_str(), (data + "/.group.dat.lumora-LINKED").c_str()), 0);
 
     // A second start leaves everything to the instance that runs.
     setPrevInstanceTest([] { return true; });
@@ -148,7 +167,7 @@ TEST_F(StartUp, LeftoversOfCutShortSavesGoAndNothingElse) {
     Main();
     for (const auto& path : leftovers) EXPECT_FALSE(files::fileExists(path)) << path;
     for (const auto& path : kept) EXPECT_EQ(readBytes(path), "mine") << path;
-    EXPECT_TRUE(std::filesystem::is_symlink(data + "/.group.dat.LINKED"));
+    EXPECT_TRUE(std::filesystem::is_symlink(data + "/.group.dat.lumora-LINKED"));
     EXPECT_EQ(mainShown, 1);
 }
 

@@ -132,7 +132,8 @@ TEST_F(TallySaveTest, ASaveThatFailsLeavesTheGameMarkedModified) {
     files::fault::arm(files::fault::Kind::Rename, 0, 1, "game00001");
     click(f.btnSave);
     ASSERT_EQ(desk.messages().size(), 1u);
-    EXPECT_EQ(desk.lastMessage().prompt, "スコア・データの保存に失敗しました。");
+    EXPECT_EQ(desk.lastMessage().prompt,
+              "スコア・データの保存に失敗しました。\r\n書き込みできません。\r\n" + gstrGamesFolder + "/game00001.lmg");
     EXPECT_FALSE(written());
     EXPECT_EQ(gintGameSaved, -1);
     EXPECT_EQ(f.Caption(), "Lumora - 春季リーグ - 春季第1戦 *");

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -12,6 +13,31 @@
 namespace files {
 
 namespace {
+
+// What sets an atomic write's temporary file apart from the hidden files of
+// others, before mkstemp's six characters.
+constexpr const char* kTemporaryMark = ".lumora-";
+
+// Keeps the error number of a failure while what it left behind is tidied
+// away, so that the caller can say why the operation failed.
+class KeptErrno {
+public:
+    KeptErrno() : code_(errno) {}
+    ~KeptErrno() { errno = code_; }
+    KeptErrno(const KeptErrno&) = delete;
+    KeptErrno& operator=(const KeptErrno&) = delete;
+
+private:
+    int code_;
+};
+
+// An injected fault of `kind` on `path`: true, with the error number the
+// failure it stands for would leave, when one fires.
+bool injected(fault::Kind kind, const std::string& path, int code, long* bytes = nullptr) {
+    if (!fault::shouldFail(kind, path, bytes)) return false;
+    errno = code;
+    return true;
+}
 
 std::string folderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -70,9 +96,12 @@ bool readInto(const std::string& path, std::string& bytes, ReadFailure* failure,
     };
     if (failure) *failure = ReadFailure::None;
     probe::noteRead(path);
-    int fd = fault::shouldFail(fault::Kind::Open, path) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
+    int fd = injected(fault::Kind::Open, path, EACCES) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
     // The rare failed open asks the disk once more, so that Missing means what fileExists says.
-    if (fd < 0) return fail(fileExists(path) ? ReadFailure::Unreadable : ReadFailure::Missing);
+    if (fd < 0) {
+        const KeptErrno kept;
+        return fail(fileExists(path) ? ReadFailure::Unreadable : ReadFailure::Missing);
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const bool regular = S_ISREG(st.st_mode);
@@ -114,11 +143,15 @@ std::optional<std::string> readFile(const std::string& path, ReadFailure* failur
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     const std::string target = resolved(path);
-    if (isReadOnly(target)) return false;
-    std::string temp = folderOf(target) + "/." + target.substr(target.find_last_of('/') + 1) + ".XXXXXX";
+    if (isReadOnly(target)) {
+        errno = EACCES;
+        return false;
+    }
+    std::string temp = folderOf(target) + "/." + target.substr(target.find_last_of('/') + 1) + kTemporaryMark + "XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
     auto fail = [&] {
+        const KeptErrno kept;
         ::close(fd);
         ::unlink(temp.c_str());
         return false;
@@ -126,18 +159,20 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     ::fchmod(fd, modeFor(target));
 
     long limit = 0;
-    if (fault::shouldFail(fault::Kind::WriteAfterBytes, path, &limit)) {
+    if (injected(fault::Kind::WriteAfterBytes, path, ENOSPC, &limit)) {
         std::size_t part = std::min(bytes.size(), static_cast<std::size_t>(std::max(limit, 0L)));
         writeAll(fd, bytes.data(), part);
         return fail();
     }
     if (!writeAll(fd, bytes.data(), bytes.size())) return fail();
-    if (fault::shouldFail(fault::Kind::Flush, path) || ::fsync(fd) != 0) return fail();
+    if (injected(fault::Kind::Flush, path, EIO) || ::fsync(fd) != 0) return fail();
     if (::close(fd) != 0) {
+        const KeptErrno kept;
         ::unlink(temp.c_str());
         return false;
     }
-    if (fault::shouldFail(fault::Kind::Rename, path) || ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (injected(fault::Kind::Rename, path, EACCES) || ::rename(temp.c_str(), target.c_str()) != 0) {
+        const KeptErrno kept;
         ::unlink(temp.c_str());
         return false;
     }
@@ -157,7 +192,7 @@ bool fileExists(const std::string& path) {
 }
 
 bool fileOpens(const std::string& path) {
-    if (!fileExists(path) || fault::shouldFail(fault::Kind::Open, path)) return false;
+    if (!fileExists(path) || injected(fault::Kind::Open, path, EACCES)) return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     ::close(fd);
@@ -180,18 +215,20 @@ bool createFile(const std::string& path, std::string_view bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modeFor(path));
     if (fd < 0) return false;
     auto fail = [&] {
+        const KeptErrno kept;
         ::close(fd);
         ::unlink(path.c_str());
         return false;
     };
     long limit = 0;
-    if (fault::shouldFail(fault::Kind::WriteAfterBytes, path, &limit)) {
+    if (injected(fault::Kind::WriteAfterBytes, path, ENOSPC, &limit)) {
         writeAll(fd, bytes.data(), std::min(bytes.size(), static_cast<std::size_t>(std::max(limit, 0L))));
         return fail();
     }
     if (!writeAll(fd, bytes.data(), bytes.size())) return fail();
-    if (fault::shouldFail(fault::Kind::Flush, path) || ::fsync(fd) != 0) return fail();
+    if (injected(fault::Kind::Flush, path, EIO) || ::fsync(fd) != 0) return fail();
     if (::close(fd) != 0) {
+        const KeptErrno kept;
         ::unlink(path.c_str());
         return false;
     }
@@ -199,13 +236,13 @@ bool createFile(const std::string& path, std::string_view bytes) {
 }
 
 bool copyFile(const std::string& from, const std::string& to) {
-    if (fault::shouldFail(fault::Kind::Copy, from + "\n" + to)) return false;
+    if (injected(fault::Kind::Copy, from + "\n" + to, EIO)) return false;
     std::string bytes;
     return readInto(from, bytes, nullptr, O_NOFOLLOW) && createFile(to, bytes);
 }
 
 bool removeFile(const std::string& path) {
-    if (fault::shouldFail(fault::Kind::Remove, path)) return false;
+    if (injected(fault::Kind::Remove, path, EACCES)) return false;
     if (::unlink(path.c_str()) == 0) {
         syncFolder(path);
         return true;
@@ -215,7 +252,11 @@ bool removeFile(const std::string& path) {
 
 bool renameFile(const std::string& from, const std::string& to) {
     // A read-only file is kept from a rename as from any other write.
-    if (fault::shouldFail(fault::Kind::Rename, from + "\n" + to) || isReadOnly(to)) return false;
+    if (injected(fault::Kind::Rename, from + "\n" + to, EACCES)) return false;
+    if (isReadOnly(to)) {
+        errno = EACCES;
+        return false;
+    }
     if (::rename(from.c_str(), to.c_str()) != 0) return false;
     syncFolder(to);
     return true;
@@ -229,23 +270,50 @@ std::string joinPath(const std::string& folder, const std::string& name) {
 
 std::size_t byteOrderMarkLength(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0; }
 
-bool isAtomicWriteTemporary(std::string_view name) {
-    // mkstemp's six characters: ASCII letters and digits.
-    constexpr std::size_t kRandom = 6;
-    if (name.size() < 1 + 1 + 1 + kRandom || name.front() != '.' || name[name.size() - kRandom - 1] != '.') return false;
-    return std::all_of(name.end() - kRandom, name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
+text::RuntimeError failureAt(const std::string& path, int code) {
+    int number = text::err::PermissionDenied;
+    std::string reason;
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT: number = text::err::DiskFull; break;
+    case ENOENT:
+    case ENOTDIR: number = text::err::PathNotFound; break;
+    // Something else holds the name: a folder where a file should be.
+    case EISDIR:
+    case ENOTEMPTY: reason = "同じ名前のフォルダがあります。"; break;
+    case EEXIST: reason = "同じ名前のファイルがあります。"; break;
+    case EACCES:
+    case EPERM:
+    case EROFS: break;
+    default: reason = std::string("書き込みできません。（") + std::strerror(code) + "）"; break;
+    }
+    if (reason.empty()) return text::errorAt(number, path);
+    return text::RuntimeError(number, reason + "\r\n" + path);
 }
 
-void removeInterruptedWrites(const std::string& folder) {
+std::optional<std::string_view> atomicWriteTarget(std::string_view name) {
+    // mkstemp's six characters: ASCII letters and digits.
+    constexpr std::size_t kRandom = 6;
+    const std::size_t mark = std::string_view(kTemporaryMark).size();
+    if (name.size() < 1 + 1 + mark + kRandom || name.front() != '.') return std::nullopt;
+    const std::string_view random = name.substr(name.size() - kRandom);
+    const bool made = std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+    name.remove_suffix(kRandom);
+    if (!made || !name.ends_with(kTemporaryMark)) return std::nullopt;
+    return name.substr(1, name.size() - 1 - mark);
+}
+
+void removeInterruptedWrites(const std::string& folder, const std::function<bool(std::string_view)>& ours) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         // The entry itself: a link named like a temporary file is not ours.
         if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
         const std::string name = it->path().filename().string();
-        if (isAtomicWriteTemporary(name)) removeFile(joinPath(folder, name));
+        const std::optional<std::string_view> target = atomicWriteTarget(name);
+        if (target && ours(*target)) removeFile(joinPath(folder, name));
     }
 }
 

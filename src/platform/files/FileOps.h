@@ -1,8 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/text/RuntimeError.h"
 
 // Plain file and folder operations. Every write goes to a temporary file in
 // the same folder, is flushed and renamed over the old one, so a crash or a
@@ -28,6 +31,14 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes);
 // write removes what it made.
 bool createFile(const std::string& path, std::string_view bytes);
 bool fileExists(const std::string& path);
+// A failed operation leaves in errno the system's error number of what
+// failed (an injected fault the number of the failure it stands for), for
+// failureAt.
+// The run-time error a failed operation on `path` amounts to: a full disk,
+// a missing folder, a folder or file where the file should be, no
+// permission; the user is told why and where, the path on a line of its own.
+text::RuntimeError failureAt(const std::string& path, int code);
+
 // Whether a file that is there may not be changed: it is marked read-only
 // (no write permission at all, which holds for every user) or this process
 // may not write it. Replacing or deleting it would go round that protection.
@@ -49,13 +60,16 @@ std::string joinPath(const std::string& folder, const std::string& name); // wit
 // the first line.
 std::size_t byteOrderMarkLength(std::string_view bytes);
 
-// Whether a file name is one that writeFileAtomic gives its temporary file:
-// "." + the file's own name + "." + six letters or digits.
-bool isAtomicWriteTemporary(std::string_view name);
-// Removes from a folder the temporary files of atomic writes that never
-// finished (the process was killed mid-write). Only regular files with such
-// names go; a single instance of the program calls it before it writes.
-void removeInterruptedWrites(const std::string& folder);
+// The name of the file whose atomic write a file name is the temporary file
+// of: writeFileAtomic names it "." + the file's own name + ".lumora-" + six
+// letters or digits, a form no other program's hidden files take. Nothing
+// for any other name.
+std::optional<std::string_view> atomicWriteTarget(std::string_view name);
+// Removes from a folder the temporary files that atomic writes of the files
+// `ours` accepts (by name) left when they never finished (the process was
+// killed mid-write). Only regular files go; a single instance of the
+// program calls it before it writes.
+void removeInterruptedWrites(const std::string& folder, const std::function<bool(std::string_view)>& ours);
 
 // Test hook: make the next file operations fail the way a full disk or a
 // broken folder would. Tests run as root, so permissions cannot do it.

@@ -25,6 +25,10 @@ RuntimeError::RuntimeError(int number) : RuntimeError(number, describeError(numb
 
 void raise(int number) { throw RuntimeError(number); }
 
+RuntimeError errorAt(int number, const std::string& path) {
+    return RuntimeError(number, describeError(number) + "\r\n" + path);
+}
+
 double divide(double a, double b) {
     if (b == 0) raise(err::DivisionByZero);
     return a / b;

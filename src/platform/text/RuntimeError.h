@@ -31,6 +31,10 @@ std::string describeError(int number);
 
 [[noreturn]] void raise(int number);
 
+// The error of a number that arose on a file or folder: its standard
+// description and, on a line of its own, the path.
+RuntimeError errorAt(int number, const std::string& path);
+
 // Checked helpers: raise instead of undefined behaviour.
 double divide(double a, double b);              // b == 0 raises DivisionByZero
 long long intDivide(long long a, long long b);  // "\": truncating; b == 0 raises
