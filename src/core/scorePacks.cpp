@@ -450,11 +450,12 @@ ScorePackReader::Result ScorePackReader::readViews(const std::string& path, int3
             // edit): the file is damaged, and no empty player stands in.
             if (!section.present) return Result::NotRead;
             const auto& values = section.values;
-            const PackView& pack = packs.emplace_back(section.number(kIDNo), text::TrimmedView(values[kHoles]),
-                                                      text::TrimmedView(values[kTeamID]), section.number(kHandicap));
+            const PackView pack{section.number(kIDNo), text::TrimmedView(values[kHoles]),
+                                text::TrimmedView(values[kTeamID]), section.number(kHandicap)};
             // A pack that names no player, or holds strokes the game's shape
             // has no room for, would lose them at the next save.
             if (pack.IDNo < 1 || ScoreCells(pack.Holes).filledPast(cells)) return Result::NotRead;
+            packs.push_back(pack);
         }
         // A score section right after the last one counted: the count is
         // damaged or stale (the save writes it with its sections in one go),
