@@ -36,6 +36,10 @@ int32_t gfWriteIniFile(const std::string& file, const std::string& section,
     return files::writeProfileString(file, section, key, value) ? 1 : 0;
 }
 
+bool writeIniEdits(const std::string& file, const std::vector<IniEdit>& edits) {
+    return files::writeProfileEdits(file, edits);
+}
+
 std::vector<typIniSection> mtypIniSections;
 int32_t mlngIniSectionsMax = -1;
 std::vector<typIniKey> mtypIniKeys;

@@ -30,6 +30,14 @@ private:
 int32_t gfWriteIniFile(const std::string& file, const std::string& section,
                        const std::optional<std::string>& key, const std::optional<std::string>& value);
 
+// One change of a group: a value written, a key deleted (no value) or a
+// whole section deleted (no key), each as gfWriteIniFile makes it.
+using IniEdit = files::ProfileEdit;
+// Makes a group of changes to one file that belong together (a kept list
+// and what goes with it) in one all-or-nothing write, so that a failure or
+// a kill never leaves half of them. True when written.
+bool writeIniEdits(const std::string& file, const std::vector<IniEdit>& edits);
+
 // The in-memory reader: one whole file at a time, exact (case-sensitive,
 // untrimmed) look-ups. gfLoadIniEx returns true when loading failed.
 

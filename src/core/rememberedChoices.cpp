@@ -11,3 +11,9 @@ int32_t rememberedChoice(const std::string& key) {
 }
 
 void remember(const std::string& key, const std::string& value) { gfWriteIniFile(gstrIniFile, "Setup", key, value); }
+
+void remember(std::initializer_list<std::pair<std::string, std::string>> values) {
+    std::vector<IniEdit> edits;
+    for (const auto& [key, value] : values) edits.push_back({"Setup", key, value});
+    writeIniEdits(gstrIniFile, edits);
+}

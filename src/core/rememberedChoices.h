@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 // Choices the windows remember in [Setup] of the settings file, written the
 // moment a choice is made and read when the list is filled next.
@@ -11,3 +13,5 @@
 int32_t rememberedChoice(const std::string& key);
 // Writes a remembered value.
 void remember(const std::string& key, const std::string& value);
+// Writes several remembered values that belong together in one write.
+void remember(std::initializer_list<std::pair<std::string, std::string>> values);

@@ -79,9 +79,9 @@ void frmAddScoreMember::btnAddPosition_Click(int Index) {
         forms::MsgBox("追加するプレイヤーを選択してください。", forms::vbOKOnly, std::string("エラー"));
         return;
     }
-    remember(kBelongKey, text::Str(forms::choice(cobBelong).value_or(-1)));
+    remember({{kBelongKey, text::Str(forms::choice(cobBelong).value_or(-1))},
+              {kSortKey, chkSort.Value() == forms::vbChecked ? "1" : "0"}});
     glngDlgIndex = lstMember.ItemData(lstMember.ListIndex());
-    remember(kSortKey, chkSort.Value() == forms::vbChecked ? "1" : "0");
     gintDlgRet = static_cast<int16_t>(Index + 1);
     Unload();
 }

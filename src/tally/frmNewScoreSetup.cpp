@@ -35,10 +35,6 @@ private:
 
 std::string setting(const std::string& key) { return gfReadIniFile(gstrIniFile, "Setup", key); }
 
-void writeSetting(const std::string& key, const std::string& value) {
-    gfWriteIniFile(gstrIniFile, "Setup", key, value);
-}
-
 std::string checkText(const forms::CheckBox& box) { return box.Value() == forms::vbChecked ? "1" : "0"; }
 
 } // namespace
@@ -349,18 +345,20 @@ void frmNewScoreSetup::btnOK_Click() {
     const forms::HourglassScope busy;
     const forms::ListBox& entries = lstMember[1];
     gtypEntries.clear();
-    gfWriteIniFile(gstrIniFile, kKept, std::nullopt, std::nullopt);
+    // The kept list goes in whole with the choices beside it, in one write.
+    std::vector<IniEdit> settings{{kKept, std::nullopt, std::nullopt}};
     for (int i = 0; i < entries.ListCount(); ++i) {
         const int32_t ID = entries.ItemData(i);
         const int16_t player = entryPlayer(i);
         const std::string team = player < 0 ? std::string() : text::Trim(gtypPlayers[static_cast<size_t>(player)].TeamID);
-        gfWriteIniFile(gstrIniFile, kKept, "player" + text::Str(i + 1), text::Format(ID, "0"));
-        gfWriteIniFile(gstrIniFile, kKept, "team" + text::Str(i + 1), team);
+        settings.push_back({kKept, "player" + text::Str(i + 1), text::Format(ID, "0")});
+        settings.push_back({kKept, "team" + text::Str(i + 1), team});
         gtypEntries.append({ID, team});
     }
-    writeSetting("KeepMemberEntry", checkText(chkKeepMemberEntry));
-    writeSetting("LastBelong_at_NewGame", text::Str(forms::choice(cobBelong).value_or(-1)));
-    writeSetting("Sort_at_NewGame", checkText(chkSort));
+    settings.push_back({"Setup", "KeepMemberEntry", checkText(chkKeepMemberEntry)});
+    settings.push_back({"Setup", "LastBelong_at_NewGame", text::Str(forms::choice(cobBelong).value_or(-1))});
+    settings.push_back({"Setup", "Sort_at_NewGame", checkText(chkSort)});
+    writeIniEdits(gstrIniFile, settings);
     gintDlgRet = 0;
     Unload();
 }

@@ -34,5 +34,7 @@ std::vector<std::string> recentTeamsAfter(const std::vector<std::string>& kept, 
 }
 
 void writeRecentTeams(const std::vector<std::string>& teams) {
-    for (std::size_t i = 0; i < teams.size(); ++i) gfWriteIniFile(gstrIniFile, kSection, key(i + 1), teams[i]);
+    std::vector<IniEdit> edits;
+    for (std::size_t i = 0; i < teams.size(); ++i) edits.push_back({kSection, key(i + 1), teams[i]});
+    writeIniEdits(gstrIniFile, edits);
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/Simulation.h"
 #include "platform/forms/testing/TestDesktop.h"
 #include "support/DataFolder.h"
+#include "platform/files/FileOps.h"
 #include "support/TempHome.h"
 #include "tally/entrantTexts.h"
 #include "tally/frmSetTeam.h"
@@ -15,7 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <functional>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -439,4 +446,66 @@ TEST_F(frmNewScoreSetupTest, TabFollowsTheDialogFromTheCandidatesToTheEntrants) 
         sim::pressKey(f, forms::vbKeyEscape);
     });
     EXPECT_EQ(gintDlgRet, -1);
+}
+
+// OK writes the kept list, its teams and the choices beside it as one
+// group: a process killed at any moment of it leaves the settings file as
+// it was or as OK makes it, never with part of a list.
+TEST_F(frmNewScoreSetupTest, AKillWhileOKWritesLeavesTheOldKeptListOrTheNew) {
+    // A large section beside the list, so that each write takes a while.
+    testsupport::writeBytes(gstrIniFile, "[Setup]\r\nKeepMemberEntry=1\r\n[Pad]\r\nP=" + std::string(300000, 'p') + "\r\n");
+    // Version 0 enters every player, version 1 only the first two.
+    const auto confirm = [this](int version) {
+        run([version](frmNewScoreSetup& f) {
+            sim::click(f.btnSelectAll[1]);
+            sim::click(f.btnOutEntry);
+            if (version == 0) {
+                sim::click(f.btnSelectAll[0]);
+                sim::click(f.btnEntry);
+            } else {
+                enter(f, {1, 2});
+            }
+            sim::click(f.btnOK);
+        });
+    };
+    std::string versions[2];
+    for (int v : {0, 1, 0}) {
+        confirm(v);
+        versions[v] = testsupport::readBytes(gstrIniFile);
+    }
+    ASSERT_NE(versions[0], versions[1]);
+    ASSERT_NE(versions[0].find("player5="), std::string::npos);
+
+    // A process that confirms the two versions in turn, `rounds` times.
+    const auto confirming = [&](int rounds) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (int round = 0; round < rounds; ++round) confirm(1 - round % 2);
+            ::_exit(0);
+        }
+        return child;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    int status = -1;
+    ::waitpid(confirming(3), &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto threeRounds =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    std::mt19937 random(38);
+    std::uniform_int_distribution<long> delayUs(0, std::max<long>(8000, 2 * threeRounds));
+    int changed = 0;
+    std::string last = testsupport::readBytes(gstrIniFile);
+    for (int kill = 0; kill < 60; ++kill) {
+        const pid_t child = confirming(1 << 30);
+        ASSERT_GT(child, 0);
+        ::usleep(static_cast<useconds_t>(delayUs(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::string now = testsupport::readBytes(gstrIniFile);
+        ASSERT_TRUE(now == versions[0] || now == versions[1]) << kill;
+        if (now != last) ++changed;
+        last = now;
+    }
+    EXPECT_GT(changed, 0) << "the writes went on between the kills";
 }

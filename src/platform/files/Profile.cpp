@@ -252,6 +252,15 @@ bool replace(const std::string& file, std::string bytes) {
     return true;
 }
 
+// One change to a file's text (none when there is no file): its new bytes,
+// or nullopt when nothing changes.
+std::optional<std::string> edited(const ProfileText* current, const ProfileEdit& edit) {
+    if (!edit.key) return current ? current->withoutSection(edit.section) : std::nullopt;
+    if (!edit.value) return current ? current->withoutKey(edit.section, *edit.key) : std::nullopt;
+    static const ProfileText noFile;
+    return (current ? *current : noFile).withValue(edit.section, *edit.key, *edit.value);
+}
+
 } // namespace
 
 bool writeProfileString(const std::string& file, const std::string& section,
@@ -259,25 +268,46 @@ bool writeProfileString(const std::string& file, const std::string& section,
     std::lock_guard lock(gMutex);
     const ProfileText* current = nullptr;
     if (!currentForWrite(file, current)) return false;
-    std::optional<std::string> changed;
-    if (!key) {
-        if (current) changed = current->withoutSection(section);
-    } else if (!value) {
-        if (current) changed = current->withoutKey(section, *key);
-    } else {
-        static const ProfileText noFile;
-        changed = (current ? *current : noFile).withValue(section, *key, *value);
-    }
+    std::optional<std::string> changed = edited(current, {section, key, value});
     return !changed || replace(file, std::move(*changed)); // nothing to change is no failure
 }
 
-bool writeProfileValues(const std::string& file, const std::vector<ProfileValue>& values) {
+bool writeProfileEdits(const std::string& file, const std::vector<ProfileEdit>& edits) {
     std::lock_guard lock(gMutex);
     const ProfileText* current = nullptr;
     if (!currentForWrite(file, current)) return false;
-    static const ProfileText noFile;
-    std::optional<std::string> changed = (current ? *current : noFile).withValues(values);
-    return !changed || replace(file, std::move(*changed));
+    // Each change is made to the text the ones before it left; a run of
+    // values goes in in one pass.
+    std::optional<ProfileText> text;
+    bool changed = false;
+    for (std::size_t k = 0; k < edits.size();) {
+        const ProfileText* now = text ? &*text : current;
+        std::optional<std::string> bytes;
+        std::size_t next = k + 1;
+        if (edits[k].key && edits[k].value) {
+            std::vector<ProfileValue> values;
+            for (; k < edits.size() && edits[k].key && edits[k].value; ++k)
+                values.push_back({edits[k].section, *edits[k].key, *edits[k].value});
+            static const ProfileText noFile;
+            bytes = (now ? *now : noFile).withValues(values);
+            next = k;
+        } else {
+            bytes = edited(now, edits[k]);
+        }
+        if (bytes) {
+            text.emplace(std::move(*bytes));
+            changed = true;
+        }
+        k = next;
+    }
+    return !changed || replace(file, text->raw());
+}
+
+bool writeProfileValues(const std::string& file, const std::vector<ProfileValue>& values) {
+    std::vector<ProfileEdit> edits;
+    edits.reserve(values.size());
+    for (const ProfileValue& v : values) edits.push_back({v.section, v.key, v.value});
+    return writeProfileEdits(file, edits);
 }
 
 } // namespace files

@@ -75,4 +75,16 @@ bool writeProfileString(const std::string& file, const std::string& section,
 // would leave it.
 bool writeProfileValues(const std::string& file, const std::vector<ProfileValue>& values);
 
+// One change as writeProfileString makes it: a value written, a key deleted
+// (no value) or a whole section deleted (no key).
+struct ProfileEdit {
+    std::string section;
+    std::optional<std::string> key, value;
+};
+// Makes several changes in one replacement of the file, in order: all of
+// them or, when it fails, none, so that a group of settings that belong
+// together (a list and its count) is never left half written. The file is
+// as the same changes made one by one would leave it.
+bool writeProfileEdits(const std::string& file, const std::vector<ProfileEdit>& edits);
+
 } // namespace files

@@ -167,6 +167,33 @@ TEST_F(Profile, SeveralValuesGoInOneWriteWhereOneByOneWouldPutThem) {
     EXPECT_EQ(modifiedTime(ini).tv_sec, old.tv_sec);
 }
 
+TEST_F(Profile, AGroupOfChangesGoesInOneWriteAsOneByOneWouldMakeThem) {
+    const std::string before = "[Setup]\r\nHole=9\r\n[List]\r\nplayer1=7\r\nteam1=A\r\nplayer2=8\r\n[Keep]\r\nK=1\r\n";
+    const std::vector<files::ProfileEdit> edits = {
+        {"list", nullopt, nullopt},  {"List", "player1", "9"}, {"List", "team1", "B"}, {"Setup", "Hole", "12"},
+        {"Keep", "K", nullopt},      {"Keep", "L", "2"},       {"New", "N", "3"},      {"list", "team1", nullopt},
+        {"Missing", nullopt, nullopt}};
+    writeBytes(ini, before);
+    for (const files::ProfileEdit& e : edits) ASSERT_TRUE(writeProfileString(ini, e.section, e.key, e.value));
+    const std::string oneByOne = readBytes(ini);
+
+    writeBytes(ini, before);
+    files::fault::arm(files::fault::Kind::WriteAfterBytes, 20);
+    EXPECT_FALSE(files::writeProfileEdits(ini, edits));
+    EXPECT_EQ(readBytes(ini), before) << "all or nothing";
+    EXPECT_EQ(getProfileString(ini, "List", "player2"), "8");
+    EXPECT_TRUE(files::writeProfileEdits(ini, edits));
+    EXPECT_EQ(readBytes(ini), oneByOne);
+    EXPECT_EQ(oneByOne, "[Setup]\r\nHole=12\r\n[Keep]\r\nL=2\r\n[List]\r\nplayer1=9\r\n[New]\r\nN=3\r\n");
+
+    // No file yet, and nothing to change.
+    std::remove(ini.c_str());
+    EXPECT_TRUE(files::writeProfileEdits(ini, {{"A", nullopt, nullopt}}));
+    EXPECT_FALSE(files::fileExists(ini));
+    EXPECT_TRUE(files::writeProfileEdits(ini, {{"A", "K", "1"}, {"A", "K", "2"}}));
+    EXPECT_EQ(readBytes(ini), "[A]\r\nK=2\r\n");
+}
+
 TEST_F(Profile, AnEmptySectionGetsItsKeyRightAfterTheHeader) {
     writeBytes(ini, "[A]\r\n\r\n[B]\r\nK=1\r\n");
     EXPECT_TRUE(writeProfileString(ini, "A", "K", "2"));
