@@ -2,6 +2,8 @@
 // of 100 players from their headers, and reading and unpacking a game of 500 players x 10
 // courses x 18 holes, each compared with reading and decoding the same files
 // once (counter "vs_raw": the ratio of the two times; the goal is below 3).
+// A hand-edited game with one line of 20 MB of double-byte text (its title,
+// then a team) is listed and read in one pass over its bytes as well.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -72,8 +74,28 @@ void BM_ReadAndUnpackScores(benchmark::State& state) {
     });
 }
 
+void BM_ListAndReadAGameOfOneHugeLine(benchmark::State& state) {
+    testsupport::TempHome home;
+    testsupport::DataFolder data(home);
+    std::string huge;
+    for (int k = 0; k < 10'000'000; ++k) huge += "あ";
+    testsupport::GameEntry game;
+    game.scores.push_back({1, "4,3,5,4,", "", 0});
+    game.title = state.range(0) == 0 ? huge : "大会";
+    game.scores[0].team = state.range(0) == 0 ? "A" : huge;
+    data.writeGame(1, game);
+    data.writeManager("1");
+    ageFiles(data.gamesFolder());
+    compareWithRaw(state, {data.gamePath(1)}, [&state] {
+        gsReadGameList();
+        gtypGame = gtypGames.item(0);
+        if (gsReadScoreData()) state.SkipWithError("the game was not read");
+    });
+}
+
 } // namespace
 
+BENCHMARK(BM_ListAndReadAGameOfOneHugeLine)->Arg(0)->Arg(1)->ArgName("team")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadGameList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndUnpackScores)->Unit(benchmark::kMillisecond);
 LUMORA_BENCHMARK_MAIN()

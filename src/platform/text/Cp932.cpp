@@ -182,7 +182,10 @@ bool isStorable932(std::string_view utf8) { return encode932(utf8).has_value(); 
 std::size_t byteLength932(std::string_view utf8) { return encode932Lossy(utf8).size(); }
 
 std::string cut932(std::string_view utf8, std::size_t maxBytes) {
-    if (byteLength932(utf8) <= maxBytes) return std::string(utf8);
+    // Every character takes a byte or more: a text of no more bytes than
+    // that fits whole. Any other is walked only as far as the cut, so that a
+    // huge value costs no more than a short one.
+    if (utf8.size() <= maxBytes) return std::string(utf8);
     std::string out;
     std::size_t used = 0;
     for (std::size_t i = 0; i < utf8.size();) {
