@@ -40,19 +40,12 @@ frmPpAdjust::frmPpAdjust() : DialogWindow("frmPpAdjust", "印刷位置調整", 4
     btnReturn.setDefault(true);
     setKeyPreview(true);
 
-    scrYoko.Change = [this] {
-        mintOffsetXmm = scrYoko.Value();
-        psDspValue();
-    };
-    scrTate.Change = [this] {
-        mintOffsetYmm = scrTate.Value();
-        psDspValue();
-    };
-    // The value label of the spin button in use turns white.
-    scrYoko.GotFocus = [this] { lblYoko.setBackColor(forms::vbWhite); };
-    scrYoko.LostFocus = [this] { lblYoko.setBackColor(yokoBack_); };
-    scrTate.GotFocus = [this] { lblTate.setBackColor(forms::vbWhite); };
-    scrTate.LostFocus = [this] { lblTate.setBackColor(tateBack_); };
+    scrYoko.Change = [this] { scrYoko_Change(); };
+    scrTate.Change = [this] { scrTate_Change(); };
+    scrYoko.GotFocus = [this] { scrYoko_GotFocus(); };
+    scrYoko.LostFocus = [this] { scrYoko_LostFocus(); };
+    scrTate.GotFocus = [this] { scrTate_GotFocus(); };
+    scrTate.LostFocus = [this] { scrTate_LostFocus(); };
     btnReturn.Click = [this] { btnReturn_Click(); };
     btnCancel.Click = [this] { btnCancel_Click(); };
 }
@@ -79,6 +72,21 @@ void frmPpAdjust::psDspValue() {
     lblYoko.setCaption(text::Str(mintOffsetXmm));
     lblTate.setCaption(text::Str(mintOffsetYmm));
 }
+
+void frmPpAdjust::scrYoko_Change() {
+    mintOffsetXmm = scrYoko.Value();
+    psDspValue();
+}
+
+void frmPpAdjust::scrTate_Change() {
+    mintOffsetYmm = scrTate.Value();
+    psDspValue();
+}
+
+void frmPpAdjust::scrYoko_GotFocus() { lblYoko.setBackColor(forms::vbWhite); }
+void frmPpAdjust::scrYoko_LostFocus() { lblYoko.setBackColor(yokoBack_); }
+void frmPpAdjust::scrTate_GotFocus() { lblTate.setBackColor(forms::vbWhite); }
+void frmPpAdjust::scrTate_LostFocus() { lblTate.setBackColor(tateBack_); }
 
 void frmPpAdjust::btnReturn_Click() {
     gintOffsetXmm = mintOffsetXmm;

@@ -29,6 +29,13 @@ protected:
 
 private:
     void psDspValue();
+    void scrYoko_Change();
+    void scrTate_Change();
+    // The value label of the spin button in use turns white.
+    void scrYoko_GotFocus();
+    void scrYoko_LostFocus();
+    void scrTate_GotFocus();
+    void scrTate_LostFocus();
     void btnReturn_Click();
     void btnCancel_Click();
 

@@ -72,9 +72,9 @@ frmPpPreview::frmPpPreview() : Form("frmPpPreview") {
     mnuPageNo.setCaption("(1/**)");
 
     mnuEnd.Click = [this] { mnuEnd_Click(); };
-    mnu100Per.Click = [this] { psZoom(0); };
-    mnu75Per.Click = [this] { psZoom(1); };
-    mnu50Per.Click = [this] { psZoom(2); };
+    mnu100Per.Click = [this] { mnu100Per_Click(); };
+    mnu75Per.Click = [this] { mnu75Per_Click(); };
+    mnu50Per.Click = [this] { mnu50Per_Click(); };
     mnuPrint_Setup.Click = [this] { mnuPrint_Setup_Click(); };
     mnuPrint_Print.Click = [this] { mnuPrint_Print_Click(); };
     mnuPrintAdjust.Click = [this] { mnuPrintAdjust_Click(); };
@@ -83,6 +83,7 @@ frmPpPreview::frmPpPreview() : Form("frmPpPreview") {
     mnuNPage.Click = [this] { mnuNPage_Click(); };
     VScroll1.Change = [this] { VScroll1_Change(); };
     HScroll1.Change = [this] { HScroll1_Change(); };
+    picPaper.Paint = [this] { picPaper_Paint(); };
 }
 
 // A failure while opening ends the opening quietly: the window shows what

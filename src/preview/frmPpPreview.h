@@ -73,7 +73,7 @@ private:
     bool psEnsurePageBmp();
     void psDspPage();
     void psDspPageNo();
-    void psDrawMarks();
+    void picPaper_Paint();
     void psSetScrollBar();
     void psSetScrollValue();
     void psSetCorner();
@@ -82,6 +82,9 @@ private:
     void psRefreshPages();
     void psGoToPage(int16_t page);
     void psZoom(int16_t zoom);
+    void mnu100Per_Click();
+    void mnu75Per_Click();
+    void mnu50Per_Click();
     void mnuBPage_Click();
     void mnuNPage_Click();
     void VScroll1_Change();

@@ -125,7 +125,7 @@ void frmPpPreview::psDspPage() {
     psSetScrollValue();
     picPrintArea.Move(mlngAreaLeft * zoom, mlngAreaTop * zoom, mlngAreaWidth * zoom, mlngAreaHeight * zoom);
     picPaper.setVisible(true);
-    psDrawMarks();
+    picPaper_Paint();
     const bool drawn = psEnsurePageBmp();
     imgForm.setPicture(drawn ? pfBmpFileName(mintZoom, gintPrintPageNo) : std::string());
     imgForm.setWidth(snapped(mlngAreaWidth * zoom));
@@ -149,7 +149,7 @@ void frmPpPreview::psDspPageNo() {
 
 // Two red strokes at each corner of the printable area, running outward
 // halfway to the paper's edge.
-void frmPpPreview::psDrawMarks() {
+void frmPpPreview::picPaper_Paint() {
     const double L = std::round(picPrintArea.Left()), T = std::round(picPrintArea.Top());
     const double R = L + std::round(picPrintArea.Width()), B = T + std::round(picPrintArea.Height());
     const double PW = std::round(picPaper.Width()), PH = std::round(picPaper.Height());
@@ -272,6 +272,10 @@ void frmPpPreview::psZoom(int16_t zoom) {
     mintZoom = zoom;
     psDspPage();
 }
+
+void frmPpPreview::mnu100Per_Click() { psZoom(0); }
+void frmPpPreview::mnu75Per_Click() { psZoom(1); }
+void frmPpPreview::mnu50Per_Click() { psZoom(2); }
 
 void frmPpPreview::mnuBPage_Click() {
     if (gintPrintPageNo <= 1) {

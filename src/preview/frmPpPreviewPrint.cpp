@@ -16,23 +16,30 @@ void error(const std::string& prompt) { forms::MsgBox(prompt, forms::vbOKOnly, s
 } // namespace
 
 // Another printer means another printable area: the pictures are drawn
-// again. The same printer changes nothing.
+// again. The same printer changes nothing. Asking the desktop for its
+// printers can take a moment: the hourglass shows until the dialog is up,
+// and the user then chooses with the usual pointer.
 void frmPpPreview::mnuPrint_Setup_Click() {
     try {
         forms::Printer& prn = forms::printer();
-        const std::string before = text::Trim(prn.DeviceName());
+        std::string before;
         {
             PrinterDialog dialog;
+            {
+                const forms::HourglassScope hourglass;
+                before = text::Trim(prn.DeviceName());
+                dialog.Load();
+            }
             dialog.Show(forms::vbModal, this);
             if (dialog.Loaded()) dialog.Unload();
         }
+        const forms::HourglassScope hourglass;
         prn.followDefault();
         if (text::Trim(prn.DeviceName()) != before) {
             psGetPrinterInfo();
             psRefreshPages();
         }
     } catch (const text::RuntimeError& e) {
-        forms::Screen::setMousePointer(forms::vbDefault);
         error("mnuPrint_Setup_Click(): " + e.Description);
     }
 }

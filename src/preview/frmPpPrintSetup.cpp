@@ -37,8 +37,8 @@ frmPpPrintSetup::frmPpPrintSetup() : DialogWindow("frmPpPrintSetup", "印刷設�
     btnCancel.setCancel(true);
     setKeyPreview(true);
 
-    txtCopy.GotFocus = [this] { gsTextSelectAll(txtCopy); };
-    txtCopy.KeyPress = [](int16_t& k) { gsKeyNumOnly(k); };
+    txtCopy.GotFocus = [this] { txtCopy_GotFocus(); };
+    txtCopy.KeyPress = [this](int16_t& KeyAscii) { txtCopy_KeyPress(KeyAscii); };
     btnOK.Click = [this] { btnOK_Click(); };
     btnCancel.Click = [this] { btnCancel_Click(); };
 }
@@ -76,6 +76,10 @@ void frmPpPrintSetup::psInitDsp() {
         error("psInitDsp(): " + e.Description);
     }
 }
+
+void frmPpPrintSetup::txtCopy_GotFocus() { gsTextSelectAll(txtCopy); }
+
+void frmPpPrintSetup::txtCopy_KeyPress(int16_t& KeyAscii) { gsKeyNumOnly(KeyAscii); }
 
 void frmPpPrintSetup::btnOK_Click() {
     if (cobStartPage.ListIndex() < 0) return error("開始ﾍﾟｰｼﾞが指定されてません。");

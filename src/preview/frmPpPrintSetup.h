@@ -35,6 +35,8 @@ protected:
 
 private:
     void psInitDsp();
+    void txtCopy_GotFocus();
+    void txtCopy_KeyPress(int16_t& KeyAscii);
     void btnOK_Click();
     void btnCancel_Click();
 };

@@ -299,9 +299,9 @@ void frmBrenmoor::restoreGeometry() {
     bool maximized = false;
     if (const auto width = storedValue("Score_Width")) {
         setStartUpPosition(vbStartUpManual);
-        // Sizes below the minimum are not a size this window ever had.
-        if (*width >= kMinimumSize) setWidth(*width);
-        if (const auto height = storedValue("Score_Height"); height && *height >= kMinimumSize) setHeight(*height);
+        // A size below the window's minimum is raised to it, as a drag would be.
+        setWidth(std::max<double>(*width, kMinimumSize));
+        if (const auto height = storedValue("Score_Height")) setHeight(std::max<double>(*height, kMinimumSize));
         if (const auto top = storedValue("Score_Top")) setTop(*top);
         if (const auto left = storedValue("Score_Left")) setLeft(*left);
         // Only normal and maximised come back: a window closed minimised

@@ -101,6 +101,9 @@ private:
     void psKeepScoreRow();
     void psSelectScoreRow();
     void psSelectMemberRow();
+    // Asks the next builds of both editable lists for the selected score row,
+    // the selected participant and both top rows as they are now.
+    void keepListPlaces();
     void btnPrint_Click();
     void psMsgNoPrintData();
 
@@ -135,6 +138,8 @@ private:
     void btnTeam_Click();
     void btnAddMember0_Click();
     void btnDeleteMember0_Click();
+    // The player of the selected participant row; 0 when none is selected.
+    int32_t selectedParticipantID() const;
 
     // Our own helpers.
     void designControls();

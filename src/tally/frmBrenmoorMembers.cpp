@@ -52,6 +52,13 @@ std::optional<Participant> selectedParticipant(const uctMyGrid& grid, const char
 
 } // namespace
 
+int32_t frmBrenmoor::selectedParticipantID() const {
+    const int32_t row = selectedMemberRow(uctGridList0);
+    if (row == uctGridList0.gfRowCount()) return 0;
+    const int32_t index = firstScoreRow(uctGridList0, row);
+    return index < 0 ? 0 : gtypScores[static_cast<size_t>(index)].IDNo;
+}
+
 void frmBrenmoor::btnTeam_Click() {
     const std::optional<Participant> chosen =
         selectedParticipant(uctGridList0, "設定するプレイヤーを選択してください。");

@@ -91,12 +91,15 @@ void frmBrenmoor::btnGameInfo_Click() {
     mintChanged = 1;
     psSetCaption();
     const RowsAfterHeaderChange rows = rowsAfterHeaderChange(before, gtypGame);
-    if (rows == RowsAfterHeaderChange::Relaid) relayScoreRows(before);
     if (rows != RowsAfterHeaderChange::Kept) {
+        // Remembered while the rows are still those the lists show: the user
+        // finds both lists as they were left, also when the rows are re-laid.
+        keepListPlaces();
+        if (rows == RowsAfterHeaderChange::Relaid) relayScoreRows(before);
         psSetList1();
         // Another number of courses moves every player's first row, which
         // the participant list's rows name; another date, its ages.
-        psRefreshMemberList(0);
+        psSetList0();
     }
     tabBody.SelectTab(mintTabIndex);
 }

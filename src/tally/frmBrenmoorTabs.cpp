@@ -129,6 +129,15 @@ void frmBrenmoor::psKeepScoreRow() {
     }
 }
 
+void frmBrenmoor::keepListPlaces() {
+    uctGridList.gsInterruptResizeCol();
+    psKeepScoreRow();
+    mlngScoreTopIndex = uctGridList.gfGetTopIndexOfRowsY();
+    uctGridList0.gsInterruptResizeCol();
+    mlngSelMemberID = selectedParticipantID();
+    mlngMemberTopIndex = uctGridList0.gfGetTopIndexOfRowsY();
+}
+
 void frmBrenmoor::psSelectScoreRow() {
     for (int32_t i = 0; i <= glngScoresMax(); ++i) {
         const typScoreData& row = gtypScores[static_cast<size_t>(i)];

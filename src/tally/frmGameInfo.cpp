@@ -147,17 +147,20 @@ frmGameInfo::frmGameInfo()
 
     // Enter moves on in every entry control; neither Enter nor Esc closes
     // the dialog.
-    auto enter = [this](int16_t& k) { entry_KeyPress(k); };
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&cobSeries, &cobCource, &txtDate, &cobHoleNum,
-                                                                    &cobRoundNum, &chkBirthday})
-        c->KeyPress = enter;
+    cobSeries.KeyPress = [this](int16_t& k) { cobSeries_KeyPress(k); };
+    cobCource.KeyPress = [this](int16_t& k) { cobCource_KeyPress(k); };
+    txtDate.KeyPress = [this](int16_t& k) { txtDate_KeyPress(k); };
     txtTittle.KeyPress = [this](int16_t& k) { txtTittle_KeyPress(k); };
-    txtRoundName.on(&forms::Control::KeyPress, [this](int, int16_t& k) { entry_KeyPress(k); });
-    optHandicap.on(&forms::Control::KeyPress, [this](int, int16_t& k) { entry_KeyPress(k); });
-    optTeamHowtoRank.on(&forms::Control::KeyPress, [this](int, int16_t& k) { entry_KeyPress(k); });
-    txtDate.GotFocus = [this] { gsTextSelectAll(txtDate); };
-    txtTittle.GotFocus = [this] { gsTextSelectAll(txtTittle); };
-    txtRoundName.on(&forms::Control::GotFocus, [this](int Index) { gsTextSelectAll(txtRoundName[Index]); });
+    cobHoleNum.KeyPress = [this](int16_t& k) { cobHoleNum_KeyPress(k); };
+    cobRoundNum.KeyPress = [this](int16_t& k) { cobRoundNum_KeyPress(k); };
+    txtRoundName.on(&forms::Control::KeyPress, [this](int Index, int16_t& k) { txtRoundName_KeyPress(Index, k); });
+    optHandicap.on(&forms::Control::KeyPress, [this](int Index, int16_t& k) { optHandicap_KeyPress(Index, k); });
+    chkBirthday.KeyPress = [this](int16_t& k) { chkBirthday_KeyPress(k); };
+    optTeamHowtoRank.on(&forms::Control::KeyPress,
+                        [this](int Index, int16_t& k) { optTeamHowtoRank_KeyPress(Index, k); });
+    txtDate.GotFocus = [this] { txtDate_GotFocus(); };
+    txtTittle.GotFocus = [this] { txtTittle_GotFocus(); };
+    txtRoundName.on(&forms::Control::GotFocus, [this](int Index) { txtRoundName_GotFocus(Index); });
     txtDate.LostFocus = [this] { txtDate_LostFocus(); };
 
     cobHoleNum.Click = [this] { cobHoleNum_Click(); };
@@ -284,9 +287,23 @@ void frmGameInfo::btnCancel_Click() {
     Unload();
 }
 
-void frmGameInfo::entry_KeyPress(int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
+void frmGameInfo::enterMovesOn(int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
+
+void frmGameInfo::cobSeries_KeyPress(int16_t& KeyAscii) { enterMovesOn(KeyAscii); }
+void frmGameInfo::cobCource_KeyPress(int16_t& KeyAscii) { enterMovesOn(KeyAscii); }
+void frmGameInfo::txtDate_GotFocus() { gsTextSelectAll(txtDate); }
+void frmGameInfo::txtDate_KeyPress(int16_t& KeyAscii) { enterMovesOn(KeyAscii); }
+void frmGameInfo::txtTittle_GotFocus() { gsTextSelectAll(txtTittle); }
 
 void frmGameInfo::txtTittle_KeyPress(int16_t& KeyAscii) {
     limitValueBytes(txtTittle, KeyAscii);
-    forms::enterAsTab(*this, KeyAscii);
+    enterMovesOn(KeyAscii);
 }
+
+void frmGameInfo::cobHoleNum_KeyPress(int16_t& KeyAscii) { enterMovesOn(KeyAscii); }
+void frmGameInfo::cobRoundNum_KeyPress(int16_t& KeyAscii) { enterMovesOn(KeyAscii); }
+void frmGameInfo::txtRoundName_GotFocus(int Index) { gsTextSelectAll(txtRoundName[Index]); }
+void frmGameInfo::txtRoundName_KeyPress(int, int16_t& KeyAscii) { enterMovesOn(KeyAscii); }
+void frmGameInfo::optHandicap_KeyPress(int, int16_t& KeyAscii) { enterMovesOn(KeyAscii); }
+void frmGameInfo::chkBirthday_KeyPress(int16_t& KeyAscii) { enterMovesOn(KeyAscii); }
+void frmGameInfo::optTeamHowtoRank_KeyPress(int, int16_t& KeyAscii) { enterMovesOn(KeyAscii); }

@@ -62,8 +62,22 @@ private:
     void btnHelpDate_Click();
     void btnOK_Click();
     void btnCancel_Click();
-    void entry_KeyPress(int16_t& KeyAscii);
+    // Keys and focus of the entry controls.
+    void cobSeries_KeyPress(int16_t& KeyAscii);
+    void cobCource_KeyPress(int16_t& KeyAscii);
+    void txtDate_GotFocus();
+    void txtDate_KeyPress(int16_t& KeyAscii);
+    void txtTittle_GotFocus();
     void txtTittle_KeyPress(int16_t& KeyAscii);
+    void cobHoleNum_KeyPress(int16_t& KeyAscii);
+    void cobRoundNum_KeyPress(int16_t& KeyAscii);
+    void txtRoundName_GotFocus(int Index);
+    void txtRoundName_KeyPress(int Index, int16_t& KeyAscii);
+    void optHandicap_KeyPress(int Index, int16_t& KeyAscii);
+    void chkBirthday_KeyPress(int16_t& KeyAscii);
+    void optTeamHowtoRank_KeyPress(int Index, int16_t& KeyAscii);
+    // Enter moves on to the next control, as Tab does.
+    void enterMovesOn(int16_t& KeyAscii);
     void showShape();
 
     // 1 opened for a new game, 2 for a change, 100 once the first

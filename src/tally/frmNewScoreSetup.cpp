@@ -105,6 +105,9 @@ frmNewScoreSetup::frmNewScoreSetup()
     btnSelectAll.on(&forms::Control::Click, [this](int Index) { btnSelectAll_Click(Index); });
     lstMember.on(&forms::Control::Click, [this](int Index) { lstMember_Click(Index); });
     lstMember.on(&forms::Control::DblClick, [this](int Index) { lstMember_DblClick(Index); });
+    lstMember.on(&forms::Control::MouseUp, [this](int Index, int16_t Button, int16_t Shift, double X, double Y) {
+        lstMember_MouseUp(Index, Button, Shift, X, Y);
+    });
     btnOK.Click = [this] { btnOK_Click(); };
     btnCancel.Click = [this] { btnCancel_Click(); };
 }
@@ -300,6 +303,10 @@ void frmNewScoreSetup::lstMember_Click(int Index) {
 void frmNewScoreSetup::lstMember_DblClick(int Index) {
     if (Index == 0) btnEntry_Click();
 }
+
+// Where the mouse lets go the buttons follow the selection (the Click of
+// every selection change has brought them in step already).
+void frmNewScoreSetup::lstMember_MouseUp(int, int16_t, int16_t, double, double) { psSetEntryButtons(); }
 
 void frmNewScoreSetup::psSetEntryButtons() {
     btnEntry.setEnabled(lstMember[0].SelCount() > 0);

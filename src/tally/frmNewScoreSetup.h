@@ -51,6 +51,7 @@ private:
     void btnSelectAll_Click(int Index);
     void lstMember_Click(int Index);
     void lstMember_DblClick(int Index);
+    void lstMember_MouseUp(int Index, int16_t Button, int16_t Shift, double X, double Y);
     void btnOK_Click();
     void btnCancel_Click();
 

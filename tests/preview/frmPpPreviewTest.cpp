@@ -7,6 +7,7 @@
 #include "platform/forms/Simulation.h"
 #include "platform/forms/testing/RecordingPrinter.h"
 #include "platform/forms/testing/TestDesktop.h"
+#include "platform/text/RuntimeError.h"
 #include "preview/PrinterDialog.h"
 #include "preview/frmPpAdjust.h"
 #include "preview/frmPpPreview.h"
@@ -252,6 +253,37 @@ TEST_F(Preview, AnotherPrinterRedrawsTheShownPageForItsArea) {
         EXPECT_EQ(f.areaWidth(), 11000);
         EXPECT_EQ(f.picPrintArea.Width(), 11000);
         EXPECT_EQ(glngOffsetX, 0); // a narrower area scales the page to its width
+    });
+}
+
+// Asking the desktop for its printers can take a moment: the hourglass shows
+// while they are listed, the user chooses with the usual pointer, and the
+// usual pointer is back afterwards, also when the listing fails.
+TEST_F(Preview, ThePrintersAreListedUnderTheHourglass) {
+    struct NotingPrinter : forms::doubles::RecordingPrinter {
+        std::vector<std::string> printerNames() override {
+            pointers.push_back(forms::Screen::MousePointer());
+            if (fails) text::raise(text::err::FileNotFound);
+            return RecordingPrinter::printerNames();
+        }
+        std::vector<int16_t> pointers;
+        bool fails = false;
+    } noting;
+    preview(1, [&](frmPpPreview& f) {
+        desk.modal.add<PrinterDialog>([](PrinterDialog& d) {
+            EXPECT_EQ(forms::Screen::MousePointer(), forms::vbDefault);
+            sim::click(d.btnCancel);
+        });
+        sim::click(f.mnuPrint_Setup);
+        EXPECT_EQ(noting.pointers, std::vector<int16_t>{forms::vbHourglass});
+        EXPECT_EQ(forms::Screen::MousePointer(), forms::vbDefault);
+
+        noting.fails = true;
+        sim::click(f.mnuPrint_Setup);
+        EXPECT_EQ(desk.lastMessage().prompt, "mnuPrint_Setup_Click(): ファイルが見つかりません。");
+        EXPECT_EQ(desk.lastMessage().title, "エラー");
+        EXPECT_EQ(forms::Screen::MousePointer(), forms::vbDefault);
+        EXPECT_EQ(desk.modal.pending(), 0u);
     });
 }
 

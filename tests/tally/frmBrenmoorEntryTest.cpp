@@ -18,6 +18,7 @@ protected:
             if (tally->uctGridList.gfGetRowSelected(r)) return r;
         return 0;
     }
+    static bool shown(const uctMyGrid& g, int32_t row) { return g.ShownFirstRow() <= row && row <= g.ShownLastRow(); }
 };
 
 } // namespace
@@ -171,4 +172,62 @@ TEST_F(TallyEntryTest, AnotherDateShowsTheAgesAtThatDate) {
     EXPECT_EQ(cell(f.uctGridList, 2, 1), "61");
     EXPECT_EQ(cell(f.uctGridList0, 3, 1), "61");
     EXPECT_EQ(cell(f.uctGridList, 15, 1), "108"); // the rows themselves stay
+}
+
+// A header change that rebuilds the lists leaves the user where they were:
+// the same score row and participant selected, both lists at the same top
+// row; with another number of courses the selection follows the player.
+TEST_F(TallyEntryTest, AHeaderChangeKeepsTheSelectedRowsAndTheTopRows) {
+    game.scores.clear();
+    for (int32_t id = 100; id < 140; ++id) game.scores.push_back({id, "", "", 0});
+    storeGame();
+    frmBrenmoor& f = open();
+    uctMyGrid& scores = f.uctGridList;
+    uctMyGrid& members = f.uctGridList0;
+    scores.gsSetTopIndexOfRowsY(41);
+    scores.gsUpdate();
+    ASSERT_EQ(scores.gfGetTopIndexOfRowsY(), 41);
+    desk.modal.add<frmScore>([](frmScore& d) { click(d.btnCancel); });
+    clickScore(1, 44); // player 114, course 2
+    ASSERT_EQ(selectedScoreRow(), 44);
+
+    forms::sim::selectTab(f.tabBody, 1);
+    members.gsSetTopIndexOfRowsY(20);
+    members.gsUpdate();
+    ASSERT_EQ(members.gfGetTopIndexOfRowsY(), 20);
+    ASSERT_NE(members.RowView(23), nullptr);
+    testsupport::clickCell(*members.RowView(23), 2); // player 122
+    auto selectedMember = [&] {
+        for (int32_t r = 1; r < members.gfRowCount(); ++r)
+            if (members.gfGetRowSelected(r)) return r;
+        return 0;
+    };
+    ASSERT_EQ(selectedMember(), 23);
+
+    desk.modal.add<frmGameInfo>([](frmGameInfo& d) {
+        d.txtDate.setText("2011/10/10");
+        click(d.btnOK);
+    });
+    click(f.btnGameInfo);
+    ASSERT_EQ(gtypGame.Date, "2011/10/10");
+    EXPECT_EQ(selectedMember(), 23);
+    EXPECT_EQ(members.gfGetTopIndexOfRowsY(), 20);
+    EXPECT_TRUE(shown(members, 23));
+    forms::sim::selectTab(f.tabBody, 2);
+    EXPECT_EQ(selectedScoreRow(), 44);
+    EXPECT_EQ(scores.gfGetTopIndexOfRowsY(), 41);
+    EXPECT_TRUE(shown(scores, 44));
+
+    // Four courses: player 114's second course is now row 14 × 4 + 2.
+    desk.modal.add<frmGameInfo>([](frmGameInfo& d) {
+        forms::sim::chooseItem(d.cobRoundNum, 3);
+        typeText(d.txtRoundName[3], "D");
+        click(d.btnOK);
+    });
+    click(f.btnGameInfo);
+    ASSERT_EQ(glngScoresMax(), 159);
+    EXPECT_EQ(selectedScoreRow(), 58);
+    EXPECT_EQ(scores.gfGetTopIndexOfRowsY(), 41);
+    EXPECT_EQ(selectedMember(), 23);
+    EXPECT_EQ(members.gfGetTopIndexOfRowsY(), 20);
 }

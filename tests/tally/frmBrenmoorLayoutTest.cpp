@@ -70,8 +70,10 @@ TEST_F(TallyLayoutTest, StoredGeometryAtOpening) {
         {"40000", "20000", "-300", "-450", "0", {0, 0, kScreenWidth, kScreenHeight}, forms::vbNormal},
         {"15000", "10000", "16000", "28000", "0", {kScreenWidth - 15000, kScreenHeight - 10000, 15000, 10000},
          forms::vbNormal},
-        // Sizes below the minimum and states that never were are ignored.
-        {"3000", "-5", "300", "450", "7", {450, 300, kDesignWidth, kDesignHeight}, forms::vbNormal},
+        // Sizes below the minimum are raised to it; states that never were are ignored.
+        {"3000", "-5", "300", "450", "7", {450, 300, 6000, 6000}, forms::vbNormal},
+        {"5999", "12000", "300", "450", "0", {450, 300, 6000, 12000}, forms::vbNormal},
+        {"6000", "6000", "300", "450", "0", {450, 300, 6000, 6000}, forms::vbNormal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "/" << c.height << "/" << c.top << "/" << c.left << "/" << c.state);

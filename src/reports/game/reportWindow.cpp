@@ -57,10 +57,13 @@ void ReportWindow::designColumnRules(std::span<const double> x, std::initializer
 
 void ReportWindow::designFrame(const FrameDesign& d) {
     designLabel(lblScorePage, {d.pageTitleLeft, 0, d.pageTitleWidth, "", forms::vbRightJustify, true, true});
-    designLabel(lblSeasonTittle, {d.titleLeft, 240, d.title1Width, "", forms::vbLeftJustify, true});
-    designLabel(lblScoreTittle, {d.titleLeft, 540, d.title2Width, "", forms::vbLeftJustify, true});
+    const auto line = [&](double left, double top, double width, int16_t alignment, bool bold) {
+        return LabelDesign{left, top, width, "", alignment, bold, false, forms::vbBlack, true, d.titleHeight};
+    };
+    designLabel(lblSeasonTittle, line(d.titleLeft, 240, d.title1Width, forms::vbLeftJustify, true));
+    designLabel(lblScoreTittle, line(d.titleLeft, 540, d.title2Width, forms::vbLeftJustify, true));
     designLabel(lblEntryNum, {d.countLeft, 540, d.countWidth, "", forms::vbRightJustify, false, true});
-    designLabel(lblPage, {5198, 14760, 915, "", forms::vbCenter});
+    designLabel(lblPage, line(5198, 14760, 915, forms::vbCenter, false));
     designLine(linTop, d.tableLeft, 840, d.tableRight, 840, forms::vbButtonText, 2);
 }
 

@@ -89,12 +89,15 @@ protected:
     void designColumnRules(std::span<const double> x, std::initializer_list<int> thin = {});
     // The page frame: the page title and the count sized to their texts from
     // their left edges, the two title lines, the page number at the foot and
-    // the top rule from `tableLeft` to `tableRight` at 840.
+    // the top rule from `tableLeft` to `tableRight` at 840. A title line too
+    // long for its width wraps onto a second line only where its height
+    // leaves room for one.
     struct FrameDesign {
         double pageTitleLeft, pageTitleWidth;
         double titleLeft, title1Width, title2Width;
         double countLeft, countWidth;
         double tableLeft = 240, tableRight = 11040;
+        double titleHeight = 255; // the two title lines and the page number
     };
     void designFrame(const FrameDesign& d);
     // The row rule templates, the thin one from `thinLeft`.

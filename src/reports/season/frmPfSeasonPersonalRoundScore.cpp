@@ -20,7 +20,9 @@ frmPfSeasonPersonalRoundScore::frmPfSeasonPersonalRoundScore() : ScoreCardReport
 }
 
 void frmPfSeasonPersonalRoundScore::design() {
-    designFrame({9510, 1605, 240, 10890, 9735, 10200, 855, 180, 11100});
+    // Title lines one line high, as on the score sheet: the second one ends
+    // with the player's name and meets a long title first.
+    designFrame({9510, 1605, 240, 10890, 9735, 10200, 855, 180, 11100, 195});
     designColumnRules(std::to_array<double>({180, 600, 2700, 3180, 8340, 8880, 9540, 10140, 11100}), {5, 6});
     designLabel(lblNoNo, {240, 900, 345, "No.", forms::vbCenter});
     designLabel(Label7, {660, 900, 1995, "日付", forms::vbCenter});

@@ -4,7 +4,9 @@
 #include "reports/season/seasonCells.h"
 
 void SeasonPersonalReport::designShared(const SharedColumns& c) {
-    designFrame({8625, 2430, 300, 10785, c.title2Width, 10140, 855});
+    // Title lines one line high: the second one ends with the player's name
+    // and meets a long title first; it must not wrap over the top rule.
+    designFrame({8625, 2430, 300, 10785, c.title2Width, 10140, 855, 240, 11040, 195});
     designLabel(lblNoNo, {240, 900, 495, "No.", forms::vbCenter});
     designLabel(Label2, {780, 900, 2055, "日付", forms::vbCenter});
     designLabel(lblHR, {2880, 900, c.shapeHeaderWidth, "形式", forms::vbCenter});

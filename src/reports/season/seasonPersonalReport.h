@@ -4,8 +4,8 @@
 
 // What the two lists of one player's games share: one row per game of
 // gtypSeasonGameRows opening with its number in the list, its date and its
-// shape; the count of games; and the second title line ending with the
-// player's name on every page.
+// shape; the count of games; and the second title line, one line high,
+// ending with the player's name on every page.
 class SeasonPersonalReport : public ReportWindow {
 public:
     // Header captions.
