@@ -91,7 +91,7 @@ private:
     void writeDefaultMinima();
     void enableByFormatMix();
 
-    // The print road (frmPrintTotalGamesRoad.cpp).
+    // The print buttons (frmPrintTotalGamesButtons.cpp).
     void btnEntryList_Click();
     void btnTotalRanking_Click();
     void btnBestGame_Click();
