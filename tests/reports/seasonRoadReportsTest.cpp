@@ -3,7 +3,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Simulation.h"
 #include "reports/game/frmSelectPrintMember.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 #include "reports/season/frmPrintTotalGames.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "platform/forms/testing/TestDesktop.h"
 #include "preview/modPpPreview.h"
 #include "reports/game/modPfPreparePrint.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 // The entry list of the current game: one row per player (the first course
 // row of each, every gtypGame.Round-th score row) with a running number, the

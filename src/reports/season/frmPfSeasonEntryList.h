@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 // The season entry list: one row per player of gtypSeasonEntryRows in their
 // order, with a running number, the games entered, name, age at the end of

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 #include <string>
 
