@@ -85,7 +85,7 @@ void BM_PreviewNextPage(benchmark::State& state) {
     qtui::QtBackend backend;
     forms::setPrintService(&service);
     forms::setBackend(&backend);
-    setPreviewWindow([&](forms::Form*) {
+    PreviewWindowScope preview([&](forms::Form*) {
         frmPpPreview f;
         f.Show();
         QCoreApplication::processEvents();
@@ -110,7 +110,6 @@ void BM_PreviewNextPage(benchmark::State& state) {
         f.Unload();
     });
     gfPrintEntryList(0, nullptr);
-    setPreviewWindow(nullptr);
     forms::setBackend(nullptr);
     forms::setPrintService(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -77,7 +77,7 @@ void BM_SeasonTotalRankingToPdf(benchmark::State& state) {
     qtui::QtPrintService service(report);
     forms::setPrintService(&service);
     // The preview prints every page at once, as its print command would.
-    setPreviewWindow([](forms::Form*) { gPrinter(*gfrmPrintForm, 1, gintPrintPageCount, 1); });
+    PreviewWindowScope preview([](forms::Form*) { gPrinter(*gfrmPrintForm, 1, gintPrintPageCount, 1); });
 
     Cost raw, sort, drawFloor, gather, compute, draw, press;
     for (auto _ : state) {
@@ -100,7 +100,6 @@ void BM_SeasonTotalRankingToPdf(benchmark::State& state) {
         }
     }
     forms::setPresenter(nullptr);
-    setPreviewWindow(nullptr);
     forms::setPrintService(nullptr);
     state.counters["gather_vs_raw"] = gather.wall / raw.wall;
     state.counters["compute_vs_sort"] = compute.wall / sort.wall;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ protected:
         }
         data.writeGame(2, g);
         gsReadGameList();
-        setPreviewWindow([this](forms::Form*) {
+        preview.emplace([this](forms::Form*) {
             ReportWindow& frm = dynamic_cast<ReportWindow&>(*gfrmPrintForm);
             gintPrintPageNo = 1;
             frm.Load();
@@ -66,6 +67,7 @@ protected:
         long at(const std::string& s) const { return std::find(texts.begin(), texts.end(), s) - texts.begin(); }
     };
     std::vector<Page> pages;
+    std::optional<PreviewWindowScope> preview;
 };
 
 TEST_F(SeasonRoadReports, BestGamesShowTheHandicapOfEachGameOrNoneWhenTalliedWithout) {

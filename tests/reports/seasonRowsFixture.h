@@ -103,7 +103,6 @@ class SeasonReport : public testing::Test {
 protected:
     SeasonReport() { seasonreport::makeSeason(); }
     ~SeasonReport() override {
-        setPreviewWindow(nullptr);
         resetSharedGlobals();
     }
 
