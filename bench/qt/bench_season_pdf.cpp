@@ -69,7 +69,10 @@ void BM_SeasonTotalRankingToPdf(benchmark::State& state) {
     gstrPrintTitle2 = gstrDlgParam3 = "18ﾎｰﾙ (9H x 2)";
     if (!gatherSeason() || gsCalSeasonTotalRanking()) return state.SkipWithError("the season was not ranked");
     const std::vector<std::vector<std::string>> keys = rankingKeys();
-    const std::vector<Drawing> drawings = benchsupport::recorded([] { gfPrintSeasonTotalRanking(1, nullptr); });
+    bool failed = false;
+    const std::vector<Drawing> drawings =
+        benchsupport::recorded([&failed] { failed = gfPrintSeasonTotalRanking(1, nullptr); });
+    if (failed) return state.SkipWithError("the season ranking could not be printed");
 
     const auto folder = std::filesystem::temp_directory_path() / "lumora-bench-season";
     std::filesystem::create_directories(folder);

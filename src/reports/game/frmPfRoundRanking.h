@@ -40,7 +40,7 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
     void layOutRow(const typBestCourseRow& row);
 
     int32_t w_ = 0;
