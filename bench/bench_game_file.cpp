@@ -67,8 +67,8 @@ void BM_ReadAndUnpackScores(benchmark::State& state) {
     gtypGame.FileName = "game00001.lmg";
     gtypGame.Hole = 18;
     gtypGame.Round = 10;
-    compareWithRaw(state, {data.gamePath(1)}, [] {
-        gsReadScoreData();
+    compareWithRaw(state, {data.gamePath(1)}, [&state] {
+        if (gsReadScoreData()) state.SkipWithError("the stored game could not be read");
         gsUnpackScoreData();
         benchmark::DoNotOptimize(gtypScores.data());
     });

@@ -59,8 +59,8 @@ void BM_OpenStoredGame(benchmark::State& state) {
         // Both start as the main window leaves the tables before an open
         // (gsShowMain empties them): with no score rows to fill anew.
         state, "vs_read", [&window] { window.reset(); gsClearResults(); },
-        [] {
-            gsReadScoreData();
+        [&state] {
+            if (gsReadScoreData()) state.SkipWithError("the stored game could not be read");
             gsUnpackScoreData();
         },
         [&window, &state, players] {

@@ -58,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gtypGame.FileName = "game00001.lmg";
     gtypGame.Hole = static_cast<int16_t>(1 + data[0] % 18);
     gtypGame.Round = static_cast<int16_t>(1 + data[1] % 10);
-    gsReadScoreData();
+    // A read that fails keeps the packs read before the failure: those are
+    // checked as well.
+    (void)gsReadScoreData();
     const std::size_t packs = gtypScorePacks.size();
     gsUnpackScoreData();
     const int16_t hole = gtypGame.Hole;

@@ -63,7 +63,7 @@ void BM_IndividualRankingToPdf(benchmark::State& state) {
     const std::string report = (folder / "report.pdf").string(), floor = (folder / "floor.pdf").string();
 
     // The chooser's print previews; the preview prints every page.
-    setPreviewWindow([](forms::Form*) { gPrinter(*gfrmPrintForm, 1, gintPrintPageCount, 1); });
+    PreviewWindowScope preview([](forms::Form*) { gPrinter(*gfrmPrintForm, 1, gintPrintPageCount, 1); });
     frmSelectPrintScore chooser;
     chooser.Load();
     chooser.optScoreSelectPrint[2].setValue(true);
@@ -81,7 +81,6 @@ void BM_IndividualRankingToPdf(benchmark::State& state) {
         },
         [&] { benchsupport::drawFloor(drawings, qtui::qs(floor)); }, print);
     forms::setPrintService(nullptr);
-    setPreviewWindow(nullptr);
     chooser.Unload();
 
     const double n = static_cast<double>(state.iterations());

@@ -36,10 +36,11 @@ constexpr int Pages = 20;
 
 using forms::doubles::Drawing;
 
-// The report's drawings page by page, recorded once.
+// The report's drawings page by page, recorded once; none when it could not
+// be printed.
 std::vector<std::vector<Drawing>> recordedPages() {
     forms::doubles::RecordingPrinter rec;
-    gfPrintEntryList(1, nullptr);
+    if (gfPrintEntryList(1, nullptr)) return {};
     std::vector<std::vector<Drawing>> pages;
     for (const Drawing& d : rec.drawings) {
         if (d.kind == Drawing::Kind::StartPage) pages.emplace_back();
@@ -77,6 +78,7 @@ void BM_PreviewNextPage(benchmark::State& state) {
     benchsupport::application();
     reportfixture::makeGame(Pages * 37);
     const auto pages = recordedPages();
+    if (pages.size() != Pages) return state.SkipWithError("the entry list was not recorded page by page");
     const auto folder = std::filesystem::temp_directory_path() / "lumora-bench-preview";
     std::filesystem::create_directories(folder);
     gstrTempFolder = folder.string();
@@ -85,7 +87,7 @@ void BM_PreviewNextPage(benchmark::State& state) {
     qtui::QtBackend backend;
     forms::setPrintService(&service);
     forms::setBackend(&backend);
-    setPreviewWindow([&](forms::Form*) {
+    PreviewWindowScope preview([&](forms::Form*) {
         frmPpPreview f;
         f.Show();
         QCoreApplication::processEvents();
@@ -109,8 +111,7 @@ void BM_PreviewNextPage(benchmark::State& state) {
         state.counters["cpu_ms_per_page"] = 1000 * times.work.cpu / static_cast<double>(state.iterations());
         f.Unload();
     });
-    gfPrintEntryList(0, nullptr);
-    setPreviewWindow(nullptr);
+    if (gfPrintEntryList(0, nullptr)) state.SkipWithError("the entry list was not previewed");
     forms::setBackend(nullptr);
     forms::setPrintService(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

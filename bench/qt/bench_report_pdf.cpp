@@ -22,7 +22,9 @@ constexpr int Pages = 20;
 void BM_EntryListToPdf(benchmark::State& state) {
     benchsupport::application();
     reportfixture::makeGame(Pages * 37);
-    const auto drawings = benchsupport::recorded([] { gfPrintEntryList(1, nullptr); });
+    bool failed = false;
+    const auto drawings = benchsupport::recorded([&failed] { failed = gfPrintEntryList(1, nullptr); });
+    if (failed) return state.SkipWithError("the entry list could not be printed");
     const auto folder = std::filesystem::temp_directory_path() / "lumora-bench-report";
     std::filesystem::create_directories(folder);
     const std::string report = (folder / "report.pdf").string(), floor = (folder / "floor.pdf").string();

@@ -69,7 +69,10 @@ void BM_SeasonTotalRankingToPdf(benchmark::State& state) {
     gstrPrintTitle2 = gstrDlgParam3 = "18ﾎｰﾙ (9H x 2)";
     if (!gatherSeason() || gsCalSeasonTotalRanking()) return state.SkipWithError("the season was not ranked");
     const std::vector<std::vector<std::string>> keys = rankingKeys();
-    const std::vector<Drawing> drawings = benchsupport::recorded([] { gfPrintSeasonTotalRanking(1, nullptr); });
+    bool failed = false;
+    const std::vector<Drawing> drawings =
+        benchsupport::recorded([&failed] { failed = gfPrintSeasonTotalRanking(1, nullptr); });
+    if (failed) return state.SkipWithError("the season ranking could not be printed");
 
     const auto folder = std::filesystem::temp_directory_path() / "lumora-bench-season";
     std::filesystem::create_directories(folder);
@@ -77,7 +80,7 @@ void BM_SeasonTotalRankingToPdf(benchmark::State& state) {
     qtui::QtPrintService service(report);
     forms::setPrintService(&service);
     // The preview prints every page at once, as its print command would.
-    setPreviewWindow([](forms::Form*) { gPrinter(*gfrmPrintForm, 1, gintPrintPageCount, 1); });
+    PreviewWindowScope preview([](forms::Form*) { gPrinter(*gfrmPrintForm, 1, gintPrintPageCount, 1); });
 
     Cost raw, sort, drawFloor, gather, compute, draw, press;
     for (auto _ : state) {
@@ -100,7 +103,6 @@ void BM_SeasonTotalRankingToPdf(benchmark::State& state) {
         }
     }
     forms::setPresenter(nullptr);
-    setPreviewWindow(nullptr);
     forms::setPrintService(nullptr);
     state.counters["gather_vs_raw"] = gather.wall / raw.wall;
     state.counters["compute_vs_sort"] = compute.wall / sort.wall;

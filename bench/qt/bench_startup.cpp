@@ -109,11 +109,9 @@ struct Desktop {
         forms::setBackend(&backend);
         forms::setPresenter(&boxes);
         forms::setClock(&clock);
-        setPrevInstanceTest([] { return false; });
     }
     ~Desktop() {
         setMainWindowShower(nullptr);
-        setPrevInstanceTest(nullptr);
         forms::setClock(nullptr);
         forms::setPresenter(nullptr);
         forms::setBackend(nullptr);
@@ -121,6 +119,7 @@ struct Desktop {
     qtui::QtBackend backend;
     forms::doubles::RecorderPresenter boxes;
     forms::doubles::FixedClock clock;
+    PrevInstanceTestScope alone{[] { return false; }};
 };
 
 void BM_StartUpToShownMainWindow(benchmark::State& state) {

@@ -38,7 +38,7 @@ inline constexpr int32_t kMaxScoreSections = 32767;
 // it is damaged (ScorePackReader).
 // The packs read before the failure are kept, so the caller can refuse to
 // open a game that would be saved over with part of it.
-bool gsReadScoreData();
+[[nodiscard]] bool gsReadScoreData();
 
 // What gsReadScoreData does, without the shared records. One reader keeps
 // its buffers between files, so reading game after game allocates little.

@@ -54,4 +54,4 @@ inline int32_t sectionNumber(std::string_view name, std::string_view prefix, int
 int32_t gfFix(double v);
 
 // Opens a web address through the installed opener; true only when that failed.
-bool gfOpenURL(const std::string& address);
+[[nodiscard]] bool gfOpenURL(const std::string& address);

@@ -66,7 +66,7 @@ extern int32_t mlngIniSectionsMax;
 extern std::vector<typIniKey> mtypIniKeys;
 extern int32_t mlngIniKeysMax;
 
-bool gfLoadIniEx(const std::string& file);
+[[nodiscard]] bool gfLoadIniEx(const std::string& file);
 std::string gfReadIniEx(const std::string& section, const std::string& key);
 void gsClearIniEx();
 

@@ -14,7 +14,7 @@ namespace season {
 
 // Runs body; a run-time error it raises is shown as "<proc>()::" and its
 // description in a box titled "System error", and the result is then true.
-bool trapped(const char* proc, const std::function<bool()>& body);
+[[nodiscard]] bool trapped(const char* proc, const std::function<bool()>& body);
 
 // Appends rows to out in key order; each gets Rank = its position from 1,
 // or the Rank of the row before it when their keys are equal (1, 1, 3).

@@ -1,4 +1,5 @@
 // Definitions of the shared records, arrays and globals.
+#include "core/gameFile.h"
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "core/iniFile.h"
@@ -67,22 +68,13 @@ void setPathGlobals(const std::string& userFolder, const std::string& docFolder)
 void resetSharedGlobals() {
     gtypGame = {};
     gtypGames.clear();
-    gtypScores.clear();
     gtypScorePacks.clear();
     gtypPlayers.clear();
     gtypBelongs.clear();
     gtypEntries.clear();
     gtypEditPlayer = {};
 
-    gtypRankRows.clear();
-    gtypBestCourseRows.clear();
-    gtypTeamRankRows.clear();
-    gtypSeasonScores.clear();
-    gtypSeasonTotalRows.clear();
-    gtypSeasonGameRows.clear();
-    gtypSeasonEntryRows.clear();
-    gtypSeasonTeamRows.clear();
-    gtypSeasonRoundRows.clear();
+    gsClearResults(); // gtypScores and every result array
     glngSeasonGames.clear();
     gtypSeasonGame = {};
     gtypPersonalGame = {};

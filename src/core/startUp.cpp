@@ -13,6 +13,7 @@
 #include "platform/text/Strings.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -73,8 +74,8 @@ void writeDefault(const std::string& file, const std::string& section, const std
 } // namespace
 
 void setMainWindowShower(std::function<void()> shower) { mainWindowShower = std::move(shower); }
-void setPrevInstanceTest(std::function<bool()> test) {
-    prevInstanceTest = test ? std::move(test) : platformPrevInstance;
+std::function<bool()> setPrevInstanceTest(std::function<bool()> test) {
+    return std::exchange(prevInstanceTest, test ? std::move(test) : platformPrevInstance);
 }
 
 std::string gfGetLocalAppDataFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 // The program's entry point: finds and builds the folders, sets the path
 // globals, hands a second start over to the running instance, writes the
@@ -21,5 +22,18 @@ std::string gfGetMyDocumentsFolder();
 void setMainWindowShower(std::function<void()> shower);
 // Whether another instance runs; the platform's test unless replaced (tests;
 // nullptr puts the platform's test back). A test that raises a run-time
-// error fails the start.
-void setPrevInstanceTest(std::function<bool()> test);
+// error fails the start. Returns the test it replaces.
+std::function<bool()> setPrevInstanceTest(std::function<bool()> test);
+
+// Installs a test of another instance for its own lifetime, then puts back
+// the one it replaced.
+class PrevInstanceTestScope {
+public:
+    explicit PrevInstanceTestScope(std::function<bool()> test) : previous_(setPrevInstanceTest(std::move(test))) {}
+    ~PrevInstanceTestScope() { setPrevInstanceTest(std::move(previous_)); }
+    PrevInstanceTestScope(const PrevInstanceTestScope&) = delete;
+    PrevInstanceTestScope& operator=(const PrevInstanceTestScope&) = delete;
+
+private:
+    std::function<bool()> previous_;
+};

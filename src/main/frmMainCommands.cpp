@@ -16,7 +16,6 @@
 #include "main/frmPeriod.h"
 #include "main/frmPlayers.h"
 #include "main/frmSeriesRegi.h"
-#include "main/windowSeams.h"
 #include "platform/files/FileOps.h"
 #include "platform/files/Profile.h"
 #include "platform/forms/ComboChoice.h"
@@ -25,6 +24,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
 #include "platform/text/Strings.h"
+#include "reports/game/frmSelectPrintScore.h"
 #include "tally/frmGameInfo.h"
 #include "tally/frmNewScoreSetup.h"
 
@@ -34,9 +34,19 @@
 
 using namespace forms;
 
+namespace {
+
+// The report chooser of one game, over `owner`: the main window's print
+// command and the tally window's. In: gtypGame and its rows in gtypScores.
+void showSelectPrintScore(Form& owner) {
+    frmSelectPrintScore chooser;
+    chooser.Show(vbModal, &owner);
+}
+
+} // namespace
+
 void frmMain::openTally() {
-    tally_ = std::make_unique<frmBrenmoor>([this] { gsShowMain(); },
-                                           [](Form& owner) { gameWindows().showSelectPrintScore(owner); });
+    tally_ = std::make_unique<frmBrenmoor>([this] { gsShowMain(); }, [](Form& owner) { showSelectPrintScore(owner); });
     tally_->Show(vbModeless, this);
     if (!tally_->Visible()) return; // the game could not be read: the window said why
     Hide();
@@ -190,7 +200,7 @@ void frmMain::btnGamePrint_Click() {
     gsClearResults();
     if (!readWholeGame("印刷できません。")) return;
     gsUnpackScoreData();
-    gameWindows().showSelectPrintScore(*this);
+    showSelectPrintScore(*this);
     gsClearResults();
 }
 

@@ -7,12 +7,12 @@
 #include "core/globals.h"
 #include "core/registryNames.h"
 #include "core/resultRecords.h"
-#include "main/windowSeams.h"
 #include "platform/forms/ComboChoice.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
+#include "reports/season/frmPrintTotalGames.h"
 
 #include <algorithm>
 
@@ -30,7 +30,8 @@ void frmMain::btnSeasonPrint_Click() {
     } catch (const text::RuntimeError&) {
     }
     if (ready) {
-        gameWindows().showPrintTotalGames(*this);
+        frmPrintTotalGames window;
+        window.Show(vbModal, this);
         gsClearResults();
     }
     glngSeasonGames.clear();

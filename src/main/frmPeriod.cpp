@@ -9,7 +9,7 @@
 #include "platform/text/Strings.h"
 
 frmPeriod::frmPeriod()
-    : RegistryWindow("frmPeriod", "期間", 5205, 2145), txtFromDate(*this, "txtFromDate"), Label1(*this, "Label1"),
+    : DialogWindow("frmPeriod", "期間", 5205, 2145), txtFromDate(*this, "txtFromDate"), Label1(*this, "Label1"),
       txtToDate(*this, "txtToDate"), btnHelpDate(*this, "btnHelpDate"), btnOK(*this, "btnOK"),
       btnCancel(*this, "btnCancel") {
     txtFromDate.Move(600, 480, 1455, 390);

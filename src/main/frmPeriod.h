@@ -1,5 +1,5 @@
 #pragma once
-#include "main/registryDialog.h"
+#include "core/dialogWindow.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
@@ -8,7 +8,7 @@
 // optional. In: gstrDlgParam, gstrDlgParam2 ("yyyy/mm/dd" or empty). Out
 // after OK (gintDlgRet 0): the same globals; Cancel or the close box leave
 // them as they came and gintDlgRet -1.
-class frmPeriod : public RegistryWindow {
+class frmPeriod : public DialogWindow {
 public:
     frmPeriod();
 

@@ -10,6 +10,7 @@
 #include "platform/text/Numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 std::array<std::string, 3> gstrPreviewBmp;
 std::array<double, 3> gdblZoom{1.0, 0.75, 0.5};
@@ -53,7 +54,7 @@ int16_t pastLast(int page) { return static_cast<int16_t>(std::min(page, 32767));
 
 } // namespace
 
-void setPreviewWindow(PreviewWindow window) { previewWindow = std::move(window); }
+PreviewWindow setPreviewWindow(PreviewWindow window) { return std::exchange(previewWindow, std::move(window)); }
 
 void gsPrintPreview(forms::Form& frm, forms::Form* owner, int16_t pageCount, int32_t offsetYmm, int32_t offsetXmm) {
     psPreviewInit();

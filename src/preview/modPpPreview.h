@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace forms {
 class Form;
@@ -42,6 +43,19 @@ void gPrinter(forms::Form& frm, int16_t startPage, int16_t endPage, int16_t copi
 // The preview window, shown modally with the given owner and working from
 // the engine's state (gfrmPrintForm, gintPrintPageCount, the offsets in
 // millimetres): frmPpPreview unless a test installs another here; nullptr
-// puts frmPpPreview back.
+// puts frmPpPreview back. Returns the one it replaces.
 using PreviewWindow = std::function<void(forms::Form* owner)>;
-void setPreviewWindow(PreviewWindow window);
+PreviewWindow setPreviewWindow(PreviewWindow window);
+
+// Installs a preview window for its own lifetime, then puts back the one it
+// replaced (tests and benchmarks).
+class PreviewWindowScope {
+public:
+    explicit PreviewWindowScope(PreviewWindow window) : previous_(setPreviewWindow(std::move(window))) {}
+    ~PreviewWindowScope() { setPreviewWindow(std::move(previous_)); }
+    PreviewWindowScope(const PreviewWindowScope&) = delete;
+    PreviewWindowScope& operator=(const PreviewWindowScope&) = delete;
+
+private:
+    PreviewWindow previous_;
+};

@@ -86,7 +86,7 @@ private:
     void psSetEntryNum();
     void psSetEntryNumTeam();
     void psScoreDataSave();
-    bool pfConfirmSave();
+    [[nodiscard]] bool pfConfirmSave();
     void btnSave_Click();
     void btnExit_Click();
     void psResizeForm();

@@ -1,4 +1,5 @@
-// The individual ranking list (tab 3) and the best-course list (tab 4).
+// The individual ranking list (tab 3) and the best-course list (tab 4), and
+// the score-table row that a jump from a result list goes to.
 #include "core/helpers.h"
 #include "core/players.h"
 #include "platform/text/Numbers.h"
@@ -77,4 +78,10 @@ ListTable bestCourseList(const typGameInfo& game, const VbArray<typBestCourseRow
         addResultCell(row, birthdayText(game, player.born), AlignCentre, shade);
     }
     return table;
+}
+
+int32_t firstScoreTableRow(const VbArray<typScoreData>& rows, int32_t id) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].IDNo == id) return static_cast<int32_t>(i) + 1;
+    return 0;
 }

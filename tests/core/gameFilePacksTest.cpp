@@ -309,7 +309,7 @@ TEST_F(GameFileTest, TellsWhenAStoredGameCannotBeRead) {
     EXPECT_EQ(gfReadIniEx("A", "K"), "1");
     // Reading a stored game empties them, as loading its file did.
     gtypGame.FileName = "game00001.lmg";
-    gsReadScoreData();
+    EXPECT_FALSE(gsReadScoreData());
     EXPECT_EQ(mlngIniSectionsMax, -1);
     gtypGame.FileName.clear();
 

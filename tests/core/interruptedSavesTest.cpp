@@ -146,10 +146,9 @@ TEST(InterruptedSaves, EveryFileIsOneWholeVersionAndTheNextStartTidiesUp) {
 
     int mainShown = 0;
     setMainWindowShower([&] { ++mainShown; });
-    setPrevInstanceTest([] { return false; });
+    PrevInstanceTestScope alone([] { return false; });
     Main();
     setMainWindowShower(nullptr);
-    setPrevInstanceTest(nullptr);
     EXPECT_EQ(mainShown, 1);
     EXPECT_EQ(temporaries(), std::vector<std::string>{});
     EXPECT_EQ(readBytes(gstrGroupFile), groupBytes(groups));

@@ -27,16 +27,14 @@ struct StartUp : ::testing::Test {
     testsupport::TempHome home;
     TestDesktop desk;
     int mainShown = 0;
+    bool anotherRuns = false; // what the test of another instance answers
+    PrevInstanceTestScope prevInstance{[this] { return anotherRuns; }};
     std::string userFolder = home.file(".local/share/Quillon Software/Lumora");
     std::string docFolder = home.file("Documents/Quillon Software/Lumora");
 
-    StartUp() {
-        setMainWindowShower([this] { ++mainShown; });
-        setPrevInstanceTest([] { return false; });
-    }
+    StartUp() { setMainWindowShower([this] { ++mainShown; }); }
     ~StartUp() override {
         setMainWindowShower(nullptr);
-        setPrevInstanceTest(nullptr);
         files::fault::clear();
     }
 };
@@ -65,7 +63,7 @@ TEST_F(StartUp, PresentValuesAreKeptAndBlankOnesReplaced) {
 }
 
 TEST_F(StartUp, SecondStartHandsOverThroughTheRerunFileAndShowsNothing) {
-    setPrevInstanceTest([] { return true; });
+    anotherRuns = true;
     const char* argv[] = {"lumora", " ", "a", "b "};
     forms::App::setCommandLine(4, argv);
     Main();
@@ -159,11 +157,11 @@ TEST_F(StartUp, LeftoversOfCutShortSavesGoAndNothingElse) {
     ASSERT_EQ(::symlink((userFolder + "/notes.txt").c_str(), (data + "/.group.dat.lumora-LINKED").c_str()), 0);
 
     // A second start leaves everything to the instance that runs.
-    setPrevInstanceTest([] { return true; });
+    anotherRuns = true;
     Main();
     for (const auto& path : leftovers) EXPECT_TRUE(files::fileExists(path)) << path;
 
-    setPrevInstanceTest([] { return false; });
+    anotherRuns = false;
     Main();
     for (const auto& path : leftovers) EXPECT_FALSE(files::fileExists(path)) << path;
     for (const auto& path : kept) EXPECT_EQ(readBytes(path), "mine") << path;
@@ -181,7 +179,7 @@ TEST_F(StartUp, ByteOrderMarkedSettingsAreReadAndKept) {
 
 // The platform's own test takes the lock in the per-user folder.
 struct StartUpWithTheRealLock : StartUp {
-    StartUpWithTheRealLock() { setPrevInstanceTest(nullptr); }
+    PrevInstanceTestScope platformTest{nullptr};
     void expectFailure(const std::string& reason) {
         Main();
         ASSERT_EQ(desk.messages().size(), 1u) << reason;

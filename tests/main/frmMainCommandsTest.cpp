@@ -1,5 +1,5 @@
-// The main window's game commands, with the tally and report windows played
-// by doubles that keep to their contracts.
+// The main window's game commands, with the dialogs and report windows they
+// open scripted as a person would use them.
 #include "frmMainFixture.h"
 
 #include "core/resultRecords.h"
@@ -7,6 +7,7 @@
 #include "main/frmPlayers.h"
 #include "main/frmSeriesRegi.h"
 #include "reports/game/frmSelectPrintScore.h"
+#include "reports/season/frmPrintTotalGames.h"
 #include "tally/frmCategory.h"
 #include "tally/frmGameInfo.h"
 #include "tally/frmNewScoreSetup.h"
@@ -113,7 +114,7 @@ TEST_F(MainWindowTest, OpenDeleteAndPrintNeedASelectedGame) {
         EXPECT_EQ(desk.lastMessage().prompt, "ゲームを選択してください。");
         EXPECT_EQ(desk.lastMessage().title, "エラー");
     }
-    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_TRUE(desk.modal.unscripted().empty());
 }
 
 // ---- new game ----
@@ -147,7 +148,7 @@ TEST_F(MainWindowTest, ANewGameWithoutASelectionIsPrefilledFromTheFilters) {
         });
         sim::click(f.btnNewGame);
         EXPECT_EQ(shown, 1);
-        EXPECT_TRUE(windows.calls.empty());
+        EXPECT_TRUE(desk.modal.unscripted().empty());
         EXPECT_EQ(glngDlgIndex, 0);
         EXPECT_EQ(gtypGame.Date, "2010/10/10");
         EXPECT_EQ(gtypGame.Tittle, "");
@@ -367,7 +368,7 @@ TEST_F(MainWindowTest, AGameThatCannotBeReadWholeIsNeitherOpenedNorPrinted) {
         EXPECT_EQ(desk.lastMessage().prompt, label + c.reason + "印刷できません。");
         EXPECT_EQ(f.tallyWindow(), nullptr);
     }
-    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_TRUE(desk.modal.unscripted().empty());
     EXPECT_TRUE(f.Visible());
 }
 
@@ -376,14 +377,16 @@ TEST_F(MainWindowTest, PrintHandsTheGameAndItsRowsToTheReportChooser) {
     clickRow(4); // game 3, 18 x 2
     gtypRankRows.append({});
     size_t rowsSeen = 0;
-    windows.selectPrintScore = [&] {
+    desk.modal.add<frmSelectPrintScore>([&](frmSelectPrintScore& chooser) {
         EXPECT_EQ(gtypGame.FileName, fileName(3));
         EXPECT_TRUE(gtypRankRows.empty());
         rowsSeen = gtypScores.size();
         gtypRankRows.append({});
-    };
+        sim::click(chooser.btnCancel);
+    });
     sim::click(f.btnGamePrint);
-    EXPECT_EQ(windows.calls, std::vector<std::string>{"frmSelectPrintScore"});
+    EXPECT_EQ(desk.modal.pending(), 0u);
+    EXPECT_TRUE(desk.modal.unscripted().empty());
     EXPECT_EQ(rowsSeen, 4u); // two players, two courses
     EXPECT_TRUE(gtypScores.empty());
     EXPECT_TRUE(gtypRankRows.empty());
@@ -391,8 +394,7 @@ TEST_F(MainWindowTest, PrintHandsTheGameAndItsRowsToTheReportChooser) {
 
 TEST_F(MainWindowTest, PrintOpensTheGameReportChooserOfTheProgram) {
     open();
-    setGameWindows(nullptr); // the program's own windows
-    clickRow(4);             // game 3, 18 x 2
+    clickRow(4); // game 3, 18 x 2
     bool opened = false;
     desk.modal.add<frmSelectPrintScore>([&](frmSelectPrintScore& chooser) {
         opened = true;
@@ -408,8 +410,7 @@ TEST_F(MainWindowTest, PrintOpensTheGameReportChooserOfTheProgram) {
 
 TEST_F(MainWindowTest, TheTallysPrintOpensTheChooserAndSeesItsCategory) {
     open();
-    setGameWindows(nullptr); // the program's own windows
-    clickRow(4);             // game 3, 18 x 2
+    clickRow(4); // game 3, 18 x 2
     sim::click(f.btnOpenGame);
     frmBrenmoor& t = tally();
     desk.modal.add<frmSelectPrintScore>([&](frmSelectPrintScore& chooser) {
@@ -443,7 +444,10 @@ TEST_F(MainWindowTest, SeasonHandOverOfAllSeriesAndMixedShapes) {
         if (gtypGames[static_cast<size_t>(grid().gfGetRowItemData(r))].Round != 4) clickTick(r);
     std::vector<int32_t> handed;
     gtypSeasonGame.RoundName[0] = "kept";
-    windows.printTotalGames = [&] { handed.assign(glngSeasonGames.begin(), glngSeasonGames.end()); };
+    desk.modal.add<frmPrintTotalGames>([&](frmPrintTotalGames& w) {
+        handed.assign(glngSeasonGames.begin(), glngSeasonGames.end());
+        sim::click(w.btnOK);
+    });
     sim::click(f.btnSeasonPrint);
     EXPECT_EQ(handed, (std::vector<int32_t>{4, 0, 1, 5, 6}));
     EXPECT_EQ(gstrGamesFormatMix, "10");
@@ -463,6 +467,23 @@ TEST_F(MainWindowTest, SeasonHandOverOfAllSeriesAndMixedShapes) {
     EXPECT_EQ(forms::Screen::MousePointer(), forms::vbDefault);
 }
 
+TEST_F(MainWindowTest, TheSeasonCommandOpensTheSeasonWindowOverTheMainWindow) {
+    open();
+    pick(f.cobSeason, 1);
+    pick(f.cobHoleRound, 904);
+    pick(f.cobCource, -1);
+    bool shown = false;
+    desk.modal.add<frmPrintTotalGames>([&](frmPrintTotalGames& w) {
+        shown = true;
+        EXPECT_EQ(w.Owner(), &f);
+        EXPECT_EQ(w.txtTittle1.Text(), "* 春季リーグ * ");
+        sim::click(w.btnOK);
+    });
+    sim::click(f.btnSeasonPrint);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(desk.modal.leftOpen().empty());
+}
+
 TEST_F(MainWindowTest, AGameTheSeasonTallyLeavesOutDoesNotShapeTheSeason) {
     writeGame(7, "2010/09/05", "壊れた形", 3, 1, 25, 3);
     data.writeManager("7");
@@ -470,6 +491,7 @@ TEST_F(MainWindowTest, AGameTheSeasonTallyLeavesOutDoesNotShapeTheSeason) {
     pick(f.cobSeason, 3);
     pick(f.cobHoleRound, -1);
     pick(f.cobCource, 1);
+    desk.modal.add<frmPrintTotalGames>([](frmPrintTotalGames& w) { sim::click(w.btnOK); });
     sim::click(f.btnSeasonPrint);
     // Only the 12 x 3 game is tallied: 25 holes would overrun every season row.
     EXPECT_EQ(gtypSeasonGame.Hole, 12);
@@ -494,7 +516,9 @@ TEST_F(MainWindowTest, SeasonHandOverOfOneSeriesCourseAndShape) {
         pick(f.cobSeason, c.season);
         pick(f.cobHoleRound, c.shape);
         pick(f.cobCource, c.cource);
+        desk.modal.add<frmPrintTotalGames>([](frmPrintTotalGames& w) { sim::click(w.btnOK); });
         sim::click(f.btnSeasonPrint);
+        EXPECT_EQ(desk.modal.pending(), 0u);
         EXPECT_EQ(gtypSeasonGame.SeriesID, c.season);
         EXPECT_EQ(gtypSeasonGame.CourceID, c.cource);
         EXPECT_EQ(gstrGamesFormatMix, "00");
@@ -502,11 +526,10 @@ TEST_F(MainWindowTest, SeasonHandOverOfOneSeriesCourseAndShape) {
         EXPECT_EQ(gstrDlgParam3, c.second);
     }
     // Nothing ticked: nothing shown, nothing said.
-    windows.calls.clear();
     sim::click(f.btnSyukeiClear);
     f.btnSeasonPrint.setEnabled(true);
     sim::click(f.btnSeasonPrint);
-    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_TRUE(desk.modal.unscripted().empty());
 }
 
 // ---- registries and the clean-up of lost links ----

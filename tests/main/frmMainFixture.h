@@ -4,7 +4,6 @@
 #include "core/iniFile.h"
 #include "core/resultRecords.h"
 #include "main/frmMain.h"
-#include "main/windowSeams.h"
 #include "platform/files/FileOps.h"
 #include "platform/forms/Simulation.h"
 #include "platform/forms/testing/TestDesktop.h"
@@ -16,30 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-// The report windows as their contracts describe them. Each dialog starts
-// as cancelled (gintDlgRet -1) and then runs the test's answer, if any.
-class FakeGameWindows : public GameWindows {
-public:
-    std::function<void()> selectPrintScore, printTotalGames;
-    std::vector<std::string> calls;
-    std::vector<forms::Form*> owners;
-
-    void showSelectPrintScore(forms::Form& owner) override { dialog("frmSelectPrintScore", owner, selectPrintScore); }
-    void showPrintTotalGames(forms::Form& owner) override { dialog("frmPrintTotalGames", owner, printTotalGames); }
-
-private:
-    void dialog(const char* name, forms::Form& owner, const std::function<void()>& answer) {
-        calls.push_back(name);
-        owners.push_back(&owner);
-        gintDlgRet = -1;
-        if (answer) answer();
-    }
-};
 
 // A temporary home with a small data folder: three series (the second
 // deleted), two courses, two players, and six games of several series,
@@ -48,7 +26,6 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() : data(home) {
         gintDlgRet = 99;
-        setGameWindows(&windows);
         data.writeSeries({{1, "春季リーグ"}, {2, "旧リーグ", 2}, {3, "秋季リーグ"}});
         data.writeCources({{1, "中央コース"}, {2, "河川敷コース"}});
         data.writePlayers({{1, "山田太郎", "1950/06/15", 1, 1, "やまだ", "札幌"},
@@ -62,10 +39,7 @@ protected:
         writeGame(6, "2010/07/01", "旧リーグ最終戦", 2, 1, 9, 4);
         data.writeManager("6");
     }
-    ~MainWindowTest() override {
-        setGameWindows(nullptr);
-        files::fault::clear();
-    }
+    ~MainWindowTest() override { files::fault::clear(); }
 
     // A stored game with two players.
     void writeGame(int32_t number, const std::string& date, const std::string& title, int32_t series,
@@ -185,6 +159,5 @@ protected:
     testsupport::TempHome home;
     testsupport::DataFolder data;
     forms::doubles::TestDesktop desk;
-    FakeGameWindows windows;
     frmMain f;
 };

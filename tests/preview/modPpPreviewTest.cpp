@@ -39,7 +39,6 @@ private:
 class Engine : public testing::Test {
 protected:
     ~Engine() override {
-        setPreviewWindow(nullptr);
         gintPrinting = 0;
     }
     std::vector<std::string> texts() const { return rec.texts(); }
@@ -96,7 +95,7 @@ TEST_F(Engine, PreviewStartsOnPageOneWithTheWindowAndThePaperSet) {
     Paged landscape(14985, 11310);
     forms::Form owner("frmOwner");
     bool shown = false;
-    setPreviewWindow([&](forms::Form* o) {
+    PreviewWindowScope preview([&](forms::Form* o) {
         shown = true;
         EXPECT_EQ(o, &owner);
         EXPECT_EQ(gfrmPrintForm, &landscape);
@@ -119,7 +118,7 @@ TEST_F(Engine, PreviewStartsOnPageOneWithTheWindowAndThePaperSet) {
 
 TEST_F(Engine, CopiesOfAPageRangeAreDocumentsOfOneJobShowingTheFullCount) {
     Paged frm;
-    setPreviewWindow([](forms::Form*) {
+    PreviewWindowScope preview([](forms::Form*) {
         gPrinter(*gfrmPrintForm, 2, 3, 2);
         EXPECT_EQ(forms::Screen::MousePointer(), forms::vbDefault);
         EXPECT_EQ(gintPrinting, 0);

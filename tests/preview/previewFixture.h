@@ -24,11 +24,7 @@ struct Folders {
         setPathGlobals(home.file("user"), home.file("docs"));
         std::filesystem::create_directories(gstrTempFolder);
     }
-    ~Folders() {
-        setPreviewWindow(nullptr);
-        reportfixture::clearGame();
-        resetSharedGlobals();
-    }
+    ~Folders() { resetSharedGlobals(); }
     // The names of the work pictures in the temp folder, sorted.
     std::vector<std::string> pictures() const {
         std::vector<std::string> names;

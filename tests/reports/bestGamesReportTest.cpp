@@ -103,7 +103,7 @@ TEST_F(BestGamesReport, ASeasonWithoutCoursesOrAMissingGameFailsOnTheWindowsPath
     gtypSeasonGameRows.append(row(101, 0, {30}));
     gtypSeasonGame.Round = 0;
     bool previewed = false;
-    setPreviewWindow([&](forms::Form*) { previewed = true; });
+    PreviewWindowScope preview([&](forms::Form*) { previewed = true; });
     EXPECT_TRUE(gfPrintSeasonGameRanking(0, nullptr));
     EXPECT_FALSE(previewed);
     ASSERT_EQ(desk.messages().size(), 2u);

@@ -23,11 +23,6 @@ using reportfixture::loadPage;
 
 class EntryList : public testing::Test {
 protected:
-    ~EntryList() override {
-        setPreviewWindow(nullptr);
-        reportfixture::clearGame();
-    }
-
     forms::doubles::TestDesktop desk;
     forms::doubles::RecordingPrinter rec;
     frmPfEntryList frm;
@@ -122,7 +117,7 @@ TEST_F(EntryList, AGameWithoutCoursesFailsOnTheWindowsErrorPath) {
     reportfixture::makeGame(3);
     gtypGame.Round = 0;
     bool previewed = false;
-    setPreviewWindow([&](forms::Form*) { previewed = true; });
+    PreviewWindowScope preview([&](forms::Form*) { previewed = true; });
     EXPECT_TRUE(gfPrintEntryList(0, nullptr));
     EXPECT_FALSE(previewed); // a count that failed is not previewed
     ASSERT_EQ(desk.messages().size(), 2u);
@@ -136,7 +131,7 @@ TEST_F(EntryList, AGameWithoutCoursesFailsOnTheWindowsErrorPath) {
 TEST_F(EntryList, PreparationCountsAndHandsTheWindowToTheEngine) {
     reportfixture::makeGame(38);
     int16_t pages = 0;
-    setPreviewWindow([&](forms::Form*) {
+    PreviewWindowScope preview([&](forms::Form*) {
         pages = gintPrintPageCount;
         EXPECT_NE(dynamic_cast<frmPfEntryList*>(gfrmPrintForm), nullptr);
         EXPECT_EQ(gintOffsetYmm, 10);
@@ -157,7 +152,7 @@ TEST_F(EntryList, PreparationCountsAndHandsTheWindowToTheEngine) {
 
 TEST_F(EntryList, AnEngineFailureIsReportedUnderThePreparationsName) {
     reportfixture::makeGame(3);
-    setPreviewWindow([](forms::Form*) { throw text::RuntimeError(482, "プリンタ エラーです。"); });
+    PreviewWindowScope preview([](forms::Form*) { throw text::RuntimeError(482, "プリンタ エラーです。"); });
     EXPECT_TRUE(gfPrintEntryList(0, nullptr));
     EXPECT_EQ(desk.lastMessage().prompt, "gfPrintEntryList(): プリンタ エラーです。");
     EXPECT_EQ(desk.lastMessage().title, "エラー");

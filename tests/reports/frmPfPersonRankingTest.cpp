@@ -24,10 +24,6 @@ protected:
         reportfixture::makeGame(6, 3);
         gtypGame.RoundName = {"東", "西", "南"};
     }
-    ~PersonRanking() override {
-        gtypRankRows.clear();
-        reportfixture::clearGame();
-    }
     // A ranking row of player 100 + n who completed `done` courses of 40, 41 and 42.
     static typRankRow row(int n, int16_t done, int32_t rank, int32_t handicap = 0) {
         typRankRow r;

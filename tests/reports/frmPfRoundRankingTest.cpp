@@ -23,10 +23,6 @@ protected:
         reportfixture::makeGame(4, 3);
         gtypGame.RoundName = {"東", "西", "南"};
     }
-    ~BestCourse() override {
-        gtypBestCourseRows.clear();
-        reportfixture::clearGame();
-    }
     // The best course of player 100 + n: course `course` with these holes.
     static typBestCourseRow row(int n, int16_t course, const Strings& holes, int32_t strokes, int32_t handicap,
                                 int32_t rank) {

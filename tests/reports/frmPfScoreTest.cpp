@@ -20,7 +20,6 @@ namespace {
 
 class ScoreSheet : public testing::Test {
 protected:
-    ~ScoreSheet() override { reportfixture::clearGame(); }
     // A game of `players` players, `rounds` courses of `holes` holes, every hole played in 5.
     static void game(int players, int16_t rounds, int16_t holes, int16_t kind) {
         reportfixture::makeGame(players, rounds);

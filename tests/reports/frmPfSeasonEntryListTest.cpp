@@ -115,13 +115,12 @@ TEST_F(SeasonEntryList, NoRowsCountNoPage) {
 TEST_F(SeasonEntryList, PreparationPreviewsTheCountedPages) {
     for (int i = 0; i < 75; ++i) addRow(1);
     int16_t pages = 0;
-    setPreviewWindow([&](forms::Form*) {
+    PreviewWindowScope preview([&](forms::Form*) {
         pages = gintPrintPageCount;
         EXPECT_NE(dynamic_cast<frmPfSeasonEntryList*>(gfrmPrintForm), nullptr);
         EXPECT_EQ(gintOffsetYmm, 10);
     });
     EXPECT_FALSE(gfPrintSeasonEntryList(0, nullptr));
-    setPreviewWindow(nullptr);
     EXPECT_EQ(pages, 3);
     EXPECT_TRUE(desk.messages().empty());
 }

@@ -269,14 +269,13 @@ TEST_F(TotalRanking, NoRowsCountNoPageAndShowTheDesignOnly) {
 TEST_F(TotalRanking, PreparationPreviewsTheCountedPagesTenMillimetresDown) {
     for (int i = 0; i < 38; ++i) addRow(2, 4, 36, 150);
     int16_t pages = 0;
-    setPreviewWindow([&](forms::Form*) {
+    PreviewWindowScope preview([&](forms::Form*) {
         pages = gintPrintPageCount;
         EXPECT_NE(dynamic_cast<frmPfSeasonTotalRanking*>(gfrmPrintForm), nullptr);
         EXPECT_EQ(gintOffsetYmm, 10);
     });
     EXPECT_FALSE(gfPrintSeasonTotalRanking(0, nullptr));
     EXPECT_EQ(pages, 2);
-    setPreviewWindow(nullptr);
     EXPECT_TRUE(desk.messages().empty());
 }
 

@@ -20,10 +20,6 @@ namespace {
 class TeamList : public testing::Test {
 protected:
     TeamList() { reportfixture::makeGame(45, 3); }
-    ~TeamList() override {
-        gtypRankRows.clear();
-        reportfixture::clearGame();
-    }
     // A member row of player 100 + n.
     static typRankRow member(int n, const std::string& team, int16_t done = 3, int32_t total = 1234,
                              int32_t handicap = 0) {

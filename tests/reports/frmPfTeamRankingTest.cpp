@@ -20,11 +20,6 @@ namespace {
 class TeamRanking : public testing::Test {
 protected:
     TeamRanking() { reportfixture::makeGame(2, 3); }
-    ~TeamRanking() override {
-        gtypRankRows.clear();
-        gtypTeamRankRows.clear();
-        reportfixture::clearGame();
-    }
     // A team of `members` members, each 1234 tenths over 3 courses, and its rank.
     static void team(const std::string& name, int32_t members, int32_t rank, int16_t done = 3) {
         typTeamRankRow t;
@@ -131,9 +126,8 @@ TEST_F(TeamRanking, ThirtyEightTeamsMakeTwoPagesWithTheSameColumns) {
 TEST_F(TeamRanking, PreviewsFiveMillimetresDown) {
     team("A", 2, 1);
     int32_t offset = 0;
-    setPreviewWindow([&](forms::Form*) { offset = gintOffsetYmm; });
+    PreviewWindowScope preview([&](forms::Form*) { offset = gintOffsetYmm; });
     EXPECT_FALSE(gfPrintTeamRanking(0, nullptr));
-    setPreviewWindow(nullptr);
     EXPECT_EQ(offset, 5);
 }
 

@@ -13,6 +13,7 @@
 #include "support/DataFolder.h"
 #include "tally/frmCategory.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ protected:
         gtypGame.RoundName = {"東", "西"};
         for (int32_t r = 0; r <= glngScoresMax(); ++r) reportfixture::fillHoles(r, std::to_string(3 + r / 2));
         gstrPrintTitle1 = gstrPrintTitle2 = gstrPrintGameDate = "";
-        setPreviewWindow([this](forms::Form* owner) {
+        preview.emplace([this](forms::Form* owner) {
             auto* frm = dynamic_cast<ReportWindow*>(gfrmPrintForm);
             Previewed p{"", "", gintPrintPageCount, {}, owner};
             reportfixture::PageLoad page(*frm, 1, gintPrintPageCount);
@@ -52,10 +53,6 @@ protected:
             if (auto* ranking = dynamic_cast<frmPfPersonRanking*>(frm)) p.names = captions(ranking->lblName);
             previews.push_back(p);
         });
-    }
-    ~ReportChooser() override {
-        setPreviewWindow(nullptr);
-        reportfixture::clearGame();
     }
     // Opens the chooser and runs `script` in it.
     void open(const std::function<void()>& script) { desk.runModal(chooser, script); }
@@ -72,6 +69,7 @@ protected:
     forms::doubles::RecordingPrinter rec;
     frmSelectPrintScore chooser;
     std::vector<Previewed> previews;
+    std::optional<PreviewWindowScope> preview;
 };
 
 TEST_F(ReportChooser, TitleLinesFromTheGame) {

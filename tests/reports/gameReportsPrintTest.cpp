@@ -30,12 +30,6 @@ protected:
         for (int32_t r = 0; r <= glngScoresMax(); ++r) reportfixture::fillHoles(r, std::to_string(2 + r % 3));
         for (auto& row : gtypScores) row.TeamID = row.IDNo <= 109 ? "A" : "B"; // teams of 9 and 3
     }
-    ~GameReportsPrinted() override {
-        gtypRankRows.clear();
-        gtypBestCourseRows.clear();
-        gtypTeamRankRows.clear();
-        reportfixture::clearGame();
-    }
     bool printed(const std::string& text) const {
         const auto texts = rec.texts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();

@@ -65,7 +65,7 @@ TEST_F(PersonalGamesReport, TwentyFiveGamesFillAPageAndTheTwentySixthOpensTheNex
     frm.Unload();
 
     int16_t pages = 0; // the preparation counts the same window it previews
-    setPreviewWindow([&](forms::Form*) { pages = gintPrintPageCount; });
+    PreviewWindowScope preview([&](forms::Form*) { pages = gintPrintPageCount; });
     EXPECT_FALSE(gfPrintSeasonPersonalGameInfo(0, nullptr));
     EXPECT_EQ(pages, 2);
 }

@@ -7,28 +7,19 @@
 
 // A game of `players` players in entry order, `rounds` score rows each, with
 // every player registered (names "選手1", "選手2" ...), teams "A".."E", two
-// affiliations, and the print parameters the report chooser sets.
+// affiliations, and the print parameters the report chooser sets. Each call
+// makes the game whole, replacing the one before.
 namespace reportfixture {
 
-inline void clearGame() {
-    gtypGame = typGameInfo{};
-    gtypScores.clear();
-    gtypPlayers.clear();
-    gtypBelongs.clear();
-    gstrPrintTitle1.clear();
-    gstrPrintTitle2.clear();
-    gstrPrintGameDate.clear();
-    gintEntryCount = gintTeamCount = 0;
-}
-
 inline void makeGame(int players, int16_t rounds = 1) {
-    clearGame();
+    gtypGame = typGameInfo{};
     gtypGame.Date = "2009/10/12";
     gtypGame.Hole = 9;
     gtypGame.Round = rounds;
     gtypGame.CategoryAgeLow = gtypGame.CategoryAgeHigh = -1;
-    gtypBelongs.append({1, "北山パークゴルフ協会", "北山", 0, 0});
-    gtypBelongs.append({2, "南浜クラブ", "", 0, 0});
+    gtypBelongs = {{1, "北山パークゴルフ協会", "北山", 0, 0}, {2, "南浜クラブ", "", 0, 0}};
+    gtypPlayers.clear();
+    gtypScores.clear();
     for (int i = 1; i <= players; ++i) {
         typPlayerInfo p;
         p.ID = 100 + i;

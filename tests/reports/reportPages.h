@@ -2,7 +2,7 @@
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "preview/modPpPreview.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 #include <string>
 #include <vector>

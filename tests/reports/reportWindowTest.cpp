@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "platform/forms/testing/RecordingPrinter.h"
 #include "platform/forms/testing/TestDesktop.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 #include <string>
 

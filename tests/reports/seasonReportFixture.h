@@ -74,7 +74,6 @@ protected:
         gstrDlgParam3 = "18ﾎｰﾙ (9H x 2) ： 平成22年4月10日(土)～平成22年6月20日(日)";
     }
     ~SeasonReportFixture() override {
-        setPreviewWindow(nullptr);
         resetSharedGlobals();
     }
 

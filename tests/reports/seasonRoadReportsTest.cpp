@@ -6,12 +6,13 @@
 #include "core/teamRanking.h"
 #include "platform/forms/Simulation.h"
 #include "reports/game/frmSelectPrintMember.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 #include "reports/season/frmPrintTotalGames.h"
 #include "support/TempHome.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ protected:
         }
         data.writeGame(2, g);
         gsReadGameList();
-        setPreviewWindow([this](forms::Form*) {
+        preview.emplace([this](forms::Form*) {
             ReportWindow& frm = dynamic_cast<ReportWindow&>(*gfrmPrintForm);
             gintPrintPageNo = 1;
             frm.Load();
@@ -70,6 +71,7 @@ protected:
         long at(const std::string& s) const { return std::find(texts.begin(), texts.end(), s) - texts.begin(); }
     };
     std::vector<Page> pages;
+    std::optional<PreviewWindowScope> preview;
 };
 
 TEST_F(SeasonRoadReports, BestGamesShowTheHandicapOfEachGameOrNoneWhenTalliedWithout) {

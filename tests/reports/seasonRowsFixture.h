@@ -10,7 +10,7 @@
 #include "platform/forms/testing/TestDesktop.h"
 #include "preview/modPpPreview.h"
 #include "reports/game/modPfPreparePrint.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
 
@@ -103,7 +103,6 @@ class SeasonReport : public testing::Test {
 protected:
     SeasonReport() { seasonreport::makeSeason(); }
     ~SeasonReport() override {
-        setPreviewWindow(nullptr);
         resetSharedGlobals();
     }
 

@@ -225,10 +225,6 @@ std::vector<std::string> ProfileText::sectionNames() const {
     return names;
 }
 
-bool ProfileText::lastLineOpen() const {
-    return !lines_.empty() && lines_.back().textEnd == lines_.back().end;
-}
-
 std::optional<std::string> ProfileText::withValue(std::string_view section, std::string_view key,
                                                   std::string_view value) const {
     return withValues({{std::string(section), std::string(key), std::string(value)}});

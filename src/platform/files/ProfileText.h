@@ -131,7 +131,6 @@ private:
 
     const Section* findSection(std::string_view section) const;
     const Key* findKey(const Section& s, std::string_view key) const;
-    bool lastLineOpen() const;
 
     std::string raw_;
     std::vector<Line> lines_;

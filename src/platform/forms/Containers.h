@@ -34,7 +34,7 @@ double innerSize(double outer, int16_t borderStyle);
 
 // A picture box: a container with an inner area (ScaleWidth, ScaleHeight), a
 // picture file to show and a drawing surface (attached by the drawing layer;
-// none by default). Paint is raised when its widget needs repainting.
+// none by default).
 class PictureBox : public Control, public Container {
 public:
     PictureBox(Container& parent, ControlName name, int index = -1);
@@ -52,7 +52,6 @@ public:
     Surface* surface() const { return surface_; }
     void setSurface(Surface* s) { surface_ = s; }
 
-    Handler Paint;
     Control* asControl() override { return this; }
 
 protected:
@@ -116,7 +115,6 @@ public:
         texts_.reserve(textCount);
     }
 
-    Handler Paint;
     Control* asControl() override { return this; }
 
 protected:

@@ -188,7 +188,6 @@ public:
     void dispatchTab(TabStrip& strip, int tab);
     void dispatchMenu(Menu& menu);
     void dispatchTimer(Timer& timer);
-    void dispatchPaint(Control& c);
     // The window: close box (QueryUnload with vbFormControlMenu, then
     // Unload), activation, a size, place or state changed by the user.
     void dispatchClose(int16_t unloadMode = vbFormControlMenu);

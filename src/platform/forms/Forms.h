@@ -34,8 +34,8 @@
 //   0x00BBGGRR or system colours 0x800000nn (forms::RGB, vbButtonFace ...).
 // - Control events are forms::Event members (Click, DblClick, GotFocus,
 //   LostFocus, KeyDown, KeyPress, KeyUp, MouseDown/Move/Up on every control;
-//   Change on TextBox/ComboBox/ScrollBar; Tick on Timer; Paint on PictureBox
-//   and UserControl), set and tested like a std::function.
+//   Change on TextBox/ComboBox/ScrollBar; Tick on Timer), set and tested
+//   like a std::function.
 //   forms::raise(handler, args...) raises an optional one.
 // - Form handlers are virtuals: Form_Load, Form_Activate, Form_Deactivate,
 //   Form_Resize, Form_QueryUnload(Cancel, UnloadMode), Form_Unload(Cancel),
@@ -90,7 +90,7 @@
 //   properties (T needs T(Container&, std::string, int)); Unload(n) removes
 //   a run-time element. A user control's insides form its own Controls()
 //   and tab order. PictureBox/UserControl offer surface() for a drawing
-//   surface (Printing.h: forms::Picture) and a Paint event.
+//   surface (Printing.h: forms::Picture).
 //
 // SERVICES (Services.h): MsgBox(prompt, flags, title) with vb* flags and
 //   answers; Screen::TwipsPerPixelX/Y, Width/Height, MousePointer (one

@@ -152,13 +152,6 @@ void Form::dispatchTimer(Timer& timer) {
     });
 }
 
-void Form::dispatchPaint(Control& c) {
-    detail::boundary([&] {
-        if (c.kind() == ControlKind::PictureBox) raise(static_cast<PictureBox&>(c).Paint);
-        else if (c.kind() == ControlKind::UserControl) raise(static_cast<UserControl&>(c).Paint);
-    });
-}
-
 void Form::dispatchClose(int16_t unloadMode) {
     detail::boundary([&] { unloadWith(unloadMode); });
 }

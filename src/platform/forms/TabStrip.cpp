@@ -28,14 +28,6 @@ void TabStrip::TabsAdd(int index, std::string caption) {
     changed(Prop::Tabs);
 }
 
-void TabStrip::TabsRemove(int index) {
-    checkTab(index);
-    tabs_.erase(tabs_.begin() + (index - 1));
-    if (tabs_.empty()) selected_ = 0;
-    else if (index < selected_ || selected_ > TabsCount()) --selected_;
-    changed(Prop::Tabs);
-}
-
 const std::string& TabStrip::TabCaption(int index) const {
     checkTab(index);
     return tabs_[static_cast<size_t>(index - 1)];

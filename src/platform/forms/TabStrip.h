@@ -17,7 +17,6 @@ public:
     void TabsClear();
     // Inserts a tab at position `index` (1-based; 0 appends).
     void TabsAdd(int index, std::string caption);
-    void TabsRemove(int index);
     int TabsCount() const { return static_cast<int>(tabs_.size()); }
     const std::string& TabCaption(int index) const;
     void setTabCaption(int index, std::string caption);

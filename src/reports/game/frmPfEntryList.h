@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 // The entry list of the current game: one row per player (the first course
 // row of each, every gtypGame.Round-th score row) with a running number, the
@@ -32,5 +32,5 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
 };

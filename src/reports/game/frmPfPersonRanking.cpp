@@ -5,7 +5,7 @@
 #include "core/players.h"
 #include "core/rankOneGame.h"
 #include "reports/game/modPfPreparePrint.h"
-#include "reports/game/reportCells.h"
+#include "reports/reportCells.h"
 #include "platform/text/Format.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/resultRecords.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 // The individual ranking of the current game, or of its category: one row
 // per player of gtypRankRows in rank order, with the strokes of every
@@ -40,7 +40,7 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
     void layOutRow(const typRankRow& row);
 
     int32_t w_ = 0;

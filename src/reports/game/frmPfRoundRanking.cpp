@@ -4,7 +4,7 @@
 #include "core/helpers.h"
 #include "core/players.h"
 #include "reports/game/modPfPreparePrint.h"
-#include "reports/game/reportCells.h"
+#include "reports/reportCells.h"
 #include "platform/text/Format.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/resultRecords.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 // The best-course ranking of the current game: one row per player of
 // gtypBestCourseRows in rank order, with the course of the player's best
@@ -40,7 +40,7 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
     void layOutRow(const typBestCourseRow& row);
 
     int32_t w_ = 0;

@@ -3,7 +3,7 @@
 #include "core/gameRecords.h"
 #include "core/players.h"
 #include "reports/game/modPfPreparePrint.h"
-#include "reports/game/reportCells.h"
+#include "reports/reportCells.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/scoreCardReport.h"
+#include "reports/scoreCardReport.h"
 
 // The score sheet of the current game: a block of one line per course for
 // every player in entry order, with the course name, every hole, the raw
@@ -26,5 +26,5 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
 };

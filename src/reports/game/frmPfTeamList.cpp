@@ -2,7 +2,7 @@
 
 #include "core/gameRecords.h"
 #include "reports/game/modPfPreparePrint.h"
-#include "reports/game/reportCells.h"
+#include "reports/reportCells.h"
 #include "platform/text/Format.h"
 
 #include <array>

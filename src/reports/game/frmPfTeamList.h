@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/teamListReport.h"
+#include "reports/teamListReport.h"
 
 // The team list of the current game: the players of gtypRankRows team by
 // team, each team opened by a thick rule with its number and team text
@@ -19,5 +19,5 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/teamRankingReport.h"
+#include "reports/teamRankingReport.h"
 
 // The team ranking of the current game: one row per team of
 // gtypTeamRankRows in rank order with its rank, team text, members,
@@ -14,5 +14,5 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
 };

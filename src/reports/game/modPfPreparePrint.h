@@ -18,18 +18,18 @@ extern int16_t gintBelongOrLocation;  // season total ranking's extra column: 0 
 // only counts. `owner` owns the preview. False once the engine has returned
 // (the preview closed); True after a failure whose message has been shown,
 // or when the count failed (the window reported it) and nothing was shown.
-bool gfPrintEntryList(int16_t mode, forms::Form* owner);
-bool gfPrintScore(int16_t mode, forms::Form* owner);
-bool gfPrintPersonRanking(int16_t mode, forms::Form* owner);
-bool gfPrintRoundRanking(int16_t mode, forms::Form* owner);
-bool gfPrintTeamList(int16_t mode, forms::Form* owner);
-bool gfPrintTeamRanking(int16_t mode, forms::Form* owner);
-bool gfPrintSeasonEntryList(int16_t mode, forms::Form* owner);
-bool gfPrintSeasonTotalRanking(int16_t mode, forms::Form* owner);
-bool gfPrintSeasonGameRanking(int16_t mode, forms::Form* owner);
-bool gfPrintSeasonRoundRanking(int16_t mode, forms::Form* owner);
-bool gfPrintSeasonTeamList(int16_t mode, forms::Form* owner);
-bool gfPrintSeasonTeamRanking(int16_t mode, forms::Form* owner);
-bool gfPrintSeasonPersonalGameScore(int16_t mode, forms::Form* owner);
-bool gfPrintSeasonPersonalGameInfo(int16_t mode, forms::Form* owner);
-bool gfPrintSeasonPersonalRoundScore(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintEntryList(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintScore(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintPersonRanking(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintRoundRanking(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintTeamList(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintTeamRanking(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintSeasonEntryList(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintSeasonTotalRanking(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintSeasonGameRanking(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintSeasonRoundRanking(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintSeasonTeamList(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintSeasonTeamRanking(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintSeasonPersonalGameScore(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintSeasonPersonalGameInfo(int16_t mode, forms::Form* owner);
+[[nodiscard]] bool gfPrintSeasonPersonalRoundScore(int16_t mode, forms::Form* owner);

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 // The season entry list: one row per player of gtypSeasonEntryRows in their
 // order, with a running number, the games entered, name, age at the end of
@@ -28,5 +28,5 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
 };

@@ -28,5 +28,5 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/scoreCardReport.h"
+#include "reports/scoreCardReport.h"
 
 // One player's season as score cards: for every game a block of one line
 // per course (gtypSeasonRoundRows, games in date order) under the stored
@@ -25,5 +25,5 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
 };

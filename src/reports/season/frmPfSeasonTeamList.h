@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/teamListReport.h"
+#include "reports/teamListReport.h"
 
 // The season's team list: every team with its members, each member's
 // completed courses, strokes, handicap, total and average per course summed
@@ -16,5 +16,5 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/teamRankingReport.h"
+#include "reports/teamRankingReport.h"
 
 // The season's team ranking: the teams of gtypTeamRankRows with their
 // members' season scores (gtypSeasonTeamRows) on the season's team basis.
@@ -12,5 +12,5 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
 };

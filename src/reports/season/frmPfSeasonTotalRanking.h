@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 #include <string>
 
@@ -54,7 +54,7 @@ public:
 
 private:
     void design() override;
-    bool pfDataSet() override;
+    [[nodiscard]] bool pfDataSet() override;
     // The layout of the basis: its headers, bold columns and rules; the tag
     // of the page title.
     std::string layOutBasis();

@@ -91,7 +91,7 @@ private:
     void writeDefaultMinima();
     void enableByFormatMix();
 
-    // The print road (frmPrintTotalGamesRoad.cpp).
+    // The print buttons (frmPrintTotalGamesButtons.cpp).
     void btnEntryList_Click();
     void btnTotalRanking_Click();
     void btnBestGame_Click();
@@ -107,7 +107,7 @@ private:
     void psFilterTotalRankingByCategory();
     // The start of every press: the options in force, cleared results and
     // the selected games gathered with `kind`. True when the press ends.
-    bool startPress(int16_t kind);
+    [[nodiscard]] bool startPress(int16_t kind);
     // The default pointer and the no-data message.
     void endWithNoPrintData();
     // A press of a season report's button: startPress, then `compute`
@@ -120,7 +120,7 @@ private:
     // 0 when the press ends.
     int32_t chooseSeasonPlayer(int16_t kind);
     // gfSetSeasonVarnel, naming the games it left out in one box.
-    bool gatherSeason(int16_t kind);
+    [[nodiscard]] bool gatherSeason(int16_t kind);
 
     int16_t mintSortBelong = 0;
     int16_t mintNameOrEntries = 0;

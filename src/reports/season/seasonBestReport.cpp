@@ -3,7 +3,7 @@
 #include "core/players.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
-#include "reports/game/reportCells.h"
+#include "reports/reportCells.h"
 #include "reports/season/seasonCells.h"
 
 void SeasonBestReport::designShared(double pageTitleLeft, const ClosingColumns& c, double bandLeft) {

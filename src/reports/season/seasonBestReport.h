@@ -1,6 +1,6 @@
 #pragma once
 #include "core/resultRecords.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 // What the season's best games and best courses share: one row per ranked
 // player (gtypSeasonGameRows, in rank order) opening with the rank, the

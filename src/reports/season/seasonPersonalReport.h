@@ -1,6 +1,6 @@
 #pragma once
 #include "core/resultRecords.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 // What the two lists of one player's games share: one row per game of
 // gtypSeasonGameRows opening with its number in the list, its date and its

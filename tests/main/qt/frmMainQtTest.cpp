@@ -6,10 +6,11 @@
 #include "core/globals.h"
 #include "core/iniFile.h"
 #include "main/frmMain.h"
-#include "main/windowSeams.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Screenshot.h"
 #include "platform/qt/testing/QtDesktop.h"
+#include "reports/game/frmSelectPrintScore.h"
+#include "reports/season/frmPrintTotalGames.h"
 #include "support/DataFolder.h"
 #include "support/GridCells.h"
 #include "support/TempHome.h"
@@ -21,27 +22,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 using qtui::testing::QtDesktop;
 
 namespace {
 
-// The report windows are not asked for here.
-class NoReports : public GameWindows {
-public:
-    void showSelectPrintScore(forms::Form&) override {}
-    void showPrintTotalGames(forms::Form&) override {}
-};
-
 class MainWindowQt : public ::testing::Test {
 protected:
     MainWindowQt() : data(home) {
-        setGameWindows(&windows);
         data.writePlayers({{1, "山田太郎", "1950/06/15", 1, 1, "やまだ", "札幌", 0}});
         data.writeSeries({{1, "2010年 春季リーグ", 0}, {2, "2010年 秋季リーグ", 0}, {3, "全道大会", 0}});
         data.writeCources({{1, "札幌中央公園コース", 0}, {2, "旭川河川敷コース", 0}});
     }
-    ~MainWindowQt() override { setGameWindows(nullptr); }
 
     void writeGames() {
         const char* titles[] = {"春季リーグ第1戦", "春季リーグ第2戦", "練習会", "春季リーグ第3戦", "全道大会 予選",
@@ -97,9 +90,27 @@ protected:
         qtui::saveScreenshotIfAsked(f, name);
     }
 
+    // Once a window of type F is up and active: runs `look` on it, which
+    // closes it (a modal window holds the click that opened it until then).
+    template <class F>
+    static void whenShown(std::function<void(F&)> look) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, look] {
+            for (forms::Form* form : forms::Form::loadedForms()) {
+                auto* shown = dynamic_cast<F*>(form);
+                QWidget* w = shown ? QtDesktop::window(*shown) : nullptr;
+                if (!w || !w->isActiveWindow()) continue;
+                poll->stop();
+                poll->deleteLater();
+                look(*shown);
+                return;
+            }
+        });
+        poll->start(5);
+    }
+
     testsupport::TempHome home;
     testsupport::DataFolder data;
-    NoReports windows;
     QtDesktop desk;
 };
 
@@ -128,6 +139,41 @@ TEST_F(MainWindowQt, PictureWithGamesAndARealDoubleClickOpensTheGame) {
     EXPECT_FALSE(f.Visible());
     // Closing the clean game brings the main window back.
     f.tallyWindow()->Unload();
+    EXPECT_TRUE(f.Visible());
+    f.Unload();
+}
+
+// The print command opens the report chooser of the selected game and the
+// season command the season window, each a real modal window over the main
+// window.
+TEST_F(MainWindowQt, ThePrintAndSeasonCommandsOpenTheirWindowsOverTheMainWindow) {
+    writeGames();
+    frmMain f;
+    ASSERT_TRUE(desk.show(f));
+    uctMGRow* row = f.uctGameList.RowView(3);
+    ASSERT_NE(row, nullptr);
+    testsupport::clickCellOn<QtDesktop>(*row, 4);
+    bool chooserShown = false;
+    whenShown<frmSelectPrintScore>([&](frmSelectPrintScore& chooser) {
+        chooserShown = true;
+        EXPECT_EQ(chooser.Owner(), &f);
+        EXPECT_NE(chooser.txtTittle2.Text().find("「" + gtypGame.Tittle + "」"), std::string::npos);
+        EXPECT_FALSE(gtypScores.empty()); // the selected game's rows
+        qtui::saveScreenshotIfAsked(chooser, "frmMain_gamePrint");
+        desk.click(chooser.btnCancel);
+    });
+    desk.click(f.btnGamePrint);
+    EXPECT_TRUE(chooserShown);
+
+    bool seasonShown = false;
+    whenShown<frmPrintTotalGames>([&](frmPrintTotalGames& season) {
+        seasonShown = true;
+        EXPECT_EQ(season.Owner(), &f);
+        qtui::saveScreenshotIfAsked(season, "frmMain_seasonPrint");
+        desk.click(season.btnOK);
+    });
+    desk.click(f.btnSeasonPrint);
+    EXPECT_TRUE(seasonShown);
     EXPECT_TRUE(f.Visible());
     f.Unload();
 }

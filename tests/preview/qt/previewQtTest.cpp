@@ -49,7 +49,7 @@ TEST_F(PreviewQt, Pictures) {
     QtDesktop desk;
     reportfixture::makeGame(previewfixture::playersFor(2));
     bool shown = false;
-    setPreviewWindow([&](forms::Form*) {
+    PreviewWindowScope preview([&](forms::Form*) {
         frmPpPreview f;
         ASSERT_TRUE(desk.show(f));
         shown = true;
@@ -98,7 +98,7 @@ TEST_F(PreviewQt, WithNothingSavedTheWindowFitsASmallScreen) {
     reportfixture::makeGame(previewfixture::playersFor(1));
     const double screenWidth = forms::Screen::Width(), screenHeight = forms::Screen::Height();
     bool shown = false;
-    setPreviewWindow([&](forms::Form*) {
+    PreviewWindowScope preview([&](forms::Form*) {
         frmPpPreview f;
         ASSERT_GT(f.Width(), screenWidth) << "the test screen is narrower than the design";
         f.Load();

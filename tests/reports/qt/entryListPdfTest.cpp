@@ -12,13 +12,7 @@ using reportpdf::squeezed;
 
 namespace {
 
-class EntryListPdf : public reportpdf::ReportPdf {
-protected:
-    ~EntryListPdf() override {
-        setPreviewWindow(nullptr);
-        reportfixture::clearGame();
-    }
-};
+class EntryListPdf : public reportpdf::ReportPdf {};
 
 TEST_F(EntryListPdf, ThirtyEightPlayersPrintTwoA4PortraitPages) {
     reportfixture::makeGame(38);
@@ -56,7 +50,7 @@ TEST_F(EntryListPdf, NoRowsPrintOnePageWithTheDesignOnly) {
 
 TEST_F(EntryListPdf, CopiesOfAPageRangeGoIntoOneFileInOrder) {
     reportfixture::makeGame(5 * 37);
-    setPreviewWindow([](forms::Form*) { gPrinter(*gfrmPrintForm, 2, 3, 2); });
+    PreviewWindowScope preview([](forms::Form*) { gPrinter(*gfrmPrintForm, 2, 3, 2); });
     ASSERT_FALSE(gfPrintEntryList(0, nullptr));
     EXPECT_NE(info().find("Pages:           4"), std::string::npos);
     const char* titles[] = {"参加一覧（2/5）", "参加一覧（3/5）", "参加一覧（2/5）", "参加一覧（3/5）"};

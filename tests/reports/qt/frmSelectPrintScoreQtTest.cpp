@@ -27,7 +27,7 @@ TEST(ReportChooserQt, PictureAndARealClickPrintsTheChosenReport) {
     gtypGame.CategoryAgeHigh = 79;
     QtDesktop desk;
     int16_t pages = 0;
-    setPreviewWindow([&](forms::Form*) { pages = gintPrintPageCount; });
+    PreviewWindowScope preview([&](forms::Form*) { pages = gintPrintPageCount; });
     frmSelectPrintScore chooser;
     ASSERT_TRUE(desk.show(chooser));
     QTest::qWait(50);
@@ -38,6 +38,4 @@ TEST(ReportChooserQt, PictureAndARealClickPrintsTheChosenReport) {
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(chooser.Visible());
     chooser.Unload();
-    setPreviewWindow(nullptr);
-    reportfixture::clearGame();
 }

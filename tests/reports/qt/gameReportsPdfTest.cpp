@@ -37,12 +37,6 @@ protected:
         gtypScores[23].Holes[4] = "";
         gintTeamCount = 4;
     }
-    ~GameReportsPdf() override {
-        gtypRankRows.clear();
-        gtypBestCourseRows.clear();
-        gtypTeamRankRows.clear();
-        reportfixture::clearGame();
-    }
     void expectTexts(const std::string& text, std::initializer_list<const char*> wanted) const {
         for (const char* s : wanted) EXPECT_NE(text.find(squeezed(s)), std::string::npos) << s << "\n" << text;
     }

@@ -50,7 +50,7 @@ TEST_F(SeasonReport, PicturesInThePreview) {
 
     std::string name;
     int shown = 0;
-    setPreviewWindow([&](forms::Form*) {
+    PreviewWindowScope preview([&](forms::Form*) {
         frmPpPreview f;
         ASSERT_TRUE(qt.show(f)) << name;
         ++shown;

@@ -20,7 +20,6 @@ protected:
         makeSeason();
     }
     ~SeasonReportsPdf() override {
-        setPreviewWindow(nullptr);
         resetSharedGlobals();
     }
 

@@ -34,6 +34,13 @@ void raiseToShape(typGameInfo& sized, int32_t gameIndex) {
     sized.Round = std::max(sized.Round, game.Round);
 }
 
+// The last step of every press: the report's preparation previews it over
+// the season window. Whatever it returns, the press ends there; a failure
+// has been shown by the preparation itself.
+void previewReport(const std::function<bool(int16_t, forms::Form*)>& print, forms::Form& owner) {
+    (void)print(0, &owner);
+}
+
 } // namespace
 
 void frmPrintTotalGames::psMsgNoPrintData() {
@@ -68,7 +75,7 @@ void frmPrintTotalGames::printSeasonReport(int16_t kind, const std::function<boo
     const forms::HourglassScope hourglass;
     if (startPress(kind)) return;
     if (compute()) return endWithNoPrintData();
-    print(0, this);
+    previewReport(print, *this);
 }
 
 void frmPrintTotalGames::btnEntryList_Click() {
@@ -126,8 +133,7 @@ void frmPrintTotalGames::btnPrivateRanking_Click() {
     }
     if (gtypSeasonGameRows.empty()) return endWithNoPrintData();
     if (mintPrivateGames == 1 && gsCalSeasonPersonalGameScore()) return endWithNoPrintData();
-    if (mintPrivateGames == 2) gfPrintSeasonPersonalGameInfo(0, this);
-    else gfPrintSeasonPersonalGameScore(0, this);
+    previewReport(mintPrivateGames == 2 ? gfPrintSeasonPersonalGameInfo : gfPrintSeasonPersonalGameScore, *this);
 }
 
 // One player's courses, game by game.
@@ -140,7 +146,7 @@ void frmPrintTotalGames::btnPrivateScore_Click() {
     gtypPersonalGame.Hole = gtypPersonalGame.Round = 0;
     for (const typSeasonRoundScore& r : gtypSeasonRoundRows)
         if (r.RoundNo == 1) raiseToShape(gtypPersonalGame, r.GameIndex);
-    gfPrintSeasonPersonalRoundScore(0, this);
+    previewReport(gfPrintSeasonPersonalRoundScore, *this);
 }
 
 // The chooser offers every player with season rows; the chosen ID, or -1

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/gameRecords.h"
 #include "core/vbArray.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,10 +1,9 @@
-#include "reports/game/reportCells.h"
+#include "reports/reportCells.h"
 
 #include "core/courseRules.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/players.h"
-#include "reports/game/modPfPreparePrint.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"

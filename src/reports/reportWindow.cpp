@@ -1,9 +1,9 @@
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 #include "core/globals.h"
 #include "core/players.h"
 #include "platform/forms/Services.h"
-#include "reports/game/reportCells.h"
+#include "reports/reportCells.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"

@@ -1,8 +1,8 @@
-#include "reports/game/scoreCardReport.h"
+#include "reports/scoreCardReport.h"
 
 #include "core/courseRules.h"
 #include "core/helpers.h"
-#include "reports/game/reportCells.h"
+#include "reports/reportCells.h"
 #include "platform/text/Format.h"
 #include "platform/text/Strings.h"
 

@@ -4,7 +4,7 @@
 #include "core/resultTexts.h"
 #include "platform/text/Format.h"
 #include "platform/text/Strings.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportWindow.h"
 
 #include <algorithm>
 

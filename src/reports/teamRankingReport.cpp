@@ -1,6 +1,6 @@
-#include "reports/game/teamRankingReport.h"
+#include "reports/teamRankingReport.h"
 
-#include "reports/game/reportCells.h"
+#include "reports/reportCells.h"
 
 void TeamRankingReport::designMembers() {
     designLine(linMNoTate[0], MembersLeft, 840, MembersLeft, 1200, forms::RGB(255, 0, 0), 1, false);

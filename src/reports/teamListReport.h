@@ -6,8 +6,8 @@
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
-#include "reports/game/reportCells.h"
-#include "reports/game/reportWindow.h"
+#include "reports/reportCells.h"
+#include "reports/reportWindow.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-// The score entry window's shell: opening, the two entry modes, OK and
+// The score entry window as a dialog: opening, the two entry modes, OK and
 // Cancel, the help boxes and the first focus.
 #include "tally/frmScore.h"
 

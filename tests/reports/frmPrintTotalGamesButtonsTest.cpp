@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ protected:
         std::vector<int32_t> ids, ranks;
     };
     std::vector<Printed> printed;
+    std::optional<PreviewWindowScope> preview;
     void watchPreview() {
-        setPreviewWindow([this](forms::Form*) {
+        preview.emplace([this](forms::Form*) {
             ReportWindow& frm = dynamic_cast<ReportWindow&>(*gfrmPrintForm);
             gintPrintPageNo = 1;
             frm.Load();

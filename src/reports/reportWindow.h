@@ -60,7 +60,7 @@ protected:
     virtual void design() = 0;
     // Lays out page gintPrintPageNo and counts the pages into gintMaxPageNo;
     // True after a failure whose message it has shown.
-    virtual bool pfDataSet() = 0;
+    [[nodiscard]] virtual bool pfDataSet() = 0;
 
     // Design helpers: they set every property the renderer reads.
     struct LabelDesign {
@@ -106,7 +106,7 @@ protected:
     // ---- the page walk ----
     // Runs `body` and reports a run-time error as "<prefix>" & description;
     // the result for pfDataSet: False when done, True after a failure.
-    bool trappedPass(const std::string& prefix, const std::function<void()>& body);
+    [[nodiscard]] bool trappedPass(const std::string& prefix, const std::function<void()>& body);
     // Before the rows: titles, count text, vertical rules from the table's
     // top, empty page labels, the cursor at the table's top.
     void startWalk(const std::string& countText, std::string pageTitleWord);
