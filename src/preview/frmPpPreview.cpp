@@ -83,7 +83,6 @@ frmPpPreview::frmPpPreview() : Form("frmPpPreview") {
     mnuNPage.Click = [this] { mnuNPage_Click(); };
     VScroll1.Change = [this] { VScroll1_Change(); };
     HScroll1.Change = [this] { HScroll1_Change(); };
-    picPaper.Paint = [this] { picPaper_Paint(); };
 }
 
 // A failure while opening ends the opening quietly: the window shows what

@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, AGameWithAPackItCannotHoldIsRefusedEverywhereAndLeftAsItI
         EXPECT_EQ(f.tallyWindow(), nullptr);
         sim::click(f.btnGamePrint);
         EXPECT_EQ(desk.lastMessage().prompt, label + "ファイルを読み込めないため印刷できません。");
-        EXPECT_TRUE(windows.calls.empty());
+        EXPECT_TRUE(desk.modal.unscripted().empty());
 
         glngSeasonGames = {game - 1, 2};
         std::vector<SeasonSkippedGame> skipped;
