@@ -41,6 +41,7 @@ struct State {
     Clock* clock = nullptr;
     FontMetrics* metrics = nullptr;
     long beeps = 0;
+    int quietBeeps = 0;
     int16_t pointer = vbDefault;
 };
 constinit State services;
@@ -133,11 +134,15 @@ void runModal(Form& form) {
 }
 
 void Beep() {
+    if (state().quietBeeps > 0) return;
     ++state().beeps;
     if (state().backend) state().backend->beep();
 }
 
 long beepCount() { return state().beeps; }
+
+QuietBeeps::QuietBeeps() { ++state().quietBeeps; }
+QuietBeeps::~QuietBeeps() { --state().quietBeeps; }
 
 namespace Screen {
 double Width() { return state().backend ? state().backend->screenWidth() : 1920.0 * TwipsPerPixelX; }

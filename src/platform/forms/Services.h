@@ -93,6 +93,16 @@ void Beep();
 // Beeps so far (tests read it; the count runs in the program too).
 long beepCount();
 
+// Holds back the beeps made while it lives: a paste tried character by
+// character through a box's key filter beeps once, not once a character.
+class QuietBeeps {
+public:
+    QuietBeeps();
+    ~QuietBeeps();
+    QuietBeeps(const QuietBeeps&) = delete;
+    QuietBeeps& operator=(const QuietBeeps&) = delete;
+};
+
 // The screen.
 namespace Screen {
 constexpr int32_t TwipsPerPixelX = TwipsPerPixel;

@@ -130,6 +130,20 @@ TEST_F(PreviewQt, TheAdjustmentsCaptionsFitTheirLabels) {
     adjust.Unload();
 }
 
+// Ctrl+A selects the whole path, so the path typed next replaces it.
+TEST_F(PreviewQt, CtrlAThenTypingReplacesThePdfPath) {
+    QtDesktop desk;
+    PrinterDialog printers;
+    ASSERT_TRUE(desk.show(printers));
+    ASSERT_EQ(printers.lstPrinter.ListIndex(), printers.lstPrinter.ListCount() - 1); // the PDF file
+    ASSERT_EQ(printers.txtPdf.Text(), pdf);
+    QtDesktop::click(printers.txtPdf);
+    QtDesktop::key(Qt::Key_A, Qt::ControlModifier);
+    QtDesktop::type("/tmp/other.pdf");
+    EXPECT_EQ(printers.txtPdf.Text(), "/tmp/other.pdf");
+    printers.Unload();
+}
+
 TEST_F(PreviewQt, PagesTwoToThreeTwiceGoIntoOneFile) {
     forms::doubles::TestDesktop desk;
     reportfixture::makeGame(previewfixture::playersFor(3));
