@@ -297,6 +297,20 @@ TEST_F(Preview, APrintWhoseOutputCannotBeWrittenWholeSaysSo) {
     });
 }
 
+// The temp folder is made at start-up; removed since (a cleaner, the user),
+// the preview makes it again, at opening and on a later page.
+TEST_F(Preview, AMissingWorkFolderIsMadeAgain) {
+    fs::remove_all(gstrTempFolder);
+    preview(2, [&](frmPpPreview& f) {
+        EXPECT_EQ(folders.pictures(), pageFiles(1));
+        fs::remove_all(gstrTempFolder);
+        sim::click(f.mnuNPage);
+        EXPECT_EQ(folders.pictures(), pageFiles(2));
+        EXPECT_TRUE(endsWith(f.imgForm.Picture(), "/tmpPreview100-2.bmp"));
+    });
+    EXPECT_TRUE(desk.messages().empty()) << desk.lastMessage().prompt;
+}
+
 TEST_F(Preview, PicturesThatCannotBeWrittenAreToldOnceAndRedrawnWhenMissing) {
     rec.savesFail = true;
     preview(2, [&](frmPpPreview& f) {

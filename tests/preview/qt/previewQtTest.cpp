@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 using qtui::testing::QtDesktop;
@@ -128,6 +129,27 @@ TEST_F(PreviewQt, TheAdjustmentsCaptionsFitTheirLabels) {
         EXPECT_LE(forms::TextWidth(label.font(), label.Caption()), label.Width()) << label.Caption();
     }
     adjust.Unload();
+}
+
+// A preview opened after its work folder was removed shows its page.
+TEST_F(PreviewQt, AfterItsWorkFolderWasRemovedThePreviewShowsItsPage) {
+    QtDesktop desk;
+    reportfixture::makeGame(previewfixture::playersFor(1));
+    std::filesystem::remove_all(gstrTempFolder);
+    bool shown = false;
+    setPreviewWindow([&](forms::Form*) {
+        frmPpPreview f;
+        ASSERT_TRUE(desk.show(f));
+        shown = true;
+        const QImage page(QString::fromStdString(pfBmpFileName(0, 1)));
+        EXPECT_EQ(page.width(), 762);
+        EXPECT_EQ(f.imgForm.Picture(), pfBmpFileName(0, 1));
+        qtui::saveScreenshotIfAsked(f, "frmPpPreview-work-folder-made-again");
+        f.Unload();
+    });
+    EXPECT_FALSE(gfPrintEntryList(0, nullptr));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(desk.boxes().messages().empty()) << desk.boxes().last().prompt;
 }
 
 // Ctrl+A selects the whole path, so the path typed next replaces it.
