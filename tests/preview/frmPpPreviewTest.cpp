@@ -16,9 +16,11 @@
 #include "reports/game/modPfPreparePrint.h"
 #include "support/TempHome.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace sim = forms::sim;
@@ -290,8 +292,8 @@ TEST_F(Preview, APrintWhoseOutputCannotBeWrittenWholeSaysSo) {
         sim::click(f.mnuPrint_Print);
         EXPECT_EQ(rec.documents, 1);
         ASSERT_EQ(desk.messages().size(), 1u);
-        EXPECT_NE(desk.lastMessage().prompt.find("mnuPrint_Print_Click(): プリンタ エラーです。"), std::string::npos)
-            << desk.lastMessage().prompt;
+        EXPECT_EQ(desk.lastMessage().prompt, "mnuPrint_Print_Click(): プリンタ エラーです。\r\nrecording\r\n" +
+                                                 std::generic_category().message(ENOSPC));
         EXPECT_EQ(gintPrinting, 0);
         EXPECT_TRUE(f.Loaded());
     });

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace files {
@@ -26,6 +27,14 @@ void syncFolder(const std::string& path) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// The system's words for an error number.
+std::string reason(int error) { return std::generic_category().message(error); }
+
+// A temporary file's name pattern for mkstemp, in the file's folder.
+std::string temporaryBeside(const std::string& target) {
+    return folderOf(target) + "/." + target.substr(target.find_last_of('/') + 1) + ".XXXXXX";
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -112,16 +121,18 @@ std::optional<std::string> readFile(const std::string& path, ReadFailure* failur
     return bytes;
 }
 
-bool writeFileAtomic(const std::string& path, std::string_view bytes) {
+bool writeFileAtomic(const std::string& path, std::string_view bytes) { return writeFileAtomicOrWhy(path, bytes).empty(); }
+
+std::string writeFileAtomicOrWhy(const std::string& path, std::string_view bytes) {
     const std::string target = resolved(path);
-    if (isReadOnly(target)) return false;
-    std::string temp = folderOf(target) + "/." + target.substr(target.find_last_of('/') + 1) + ".XXXXXX";
+    if (isReadOnly(target)) return reason(EACCES);
+    std::string temp = temporaryBeside(target);
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    auto fail = [&] {
+    if (fd < 0) return reason(errno);
+    auto fail = [&](int error) {
         ::close(fd);
         ::unlink(temp.c_str());
-        return false;
+        return reason(error);
     };
     ::fchmod(fd, modeFor(target));
 
@@ -129,20 +140,37 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     if (fault::shouldFail(fault::Kind::WriteAfterBytes, path, &limit)) {
         std::size_t part = std::min(bytes.size(), static_cast<std::size_t>(std::max(limit, 0L)));
         writeAll(fd, bytes.data(), part);
-        return fail();
+        return fail(ENOSPC);
     }
-    if (!writeAll(fd, bytes.data(), bytes.size())) return fail();
-    if (fault::shouldFail(fault::Kind::Flush, path) || ::fsync(fd) != 0) return fail();
+    if (!writeAll(fd, bytes.data(), bytes.size())) return fail(errno);
+    if (fault::shouldFail(fault::Kind::Flush, path)) return fail(EIO);
+    if (::fsync(fd) != 0) return fail(errno);
     if (::close(fd) != 0) {
+        const int error = errno;
         ::unlink(temp.c_str());
-        return false;
+        return reason(error);
     }
-    if (fault::shouldFail(fault::Kind::Rename, path) || ::rename(temp.c_str(), target.c_str()) != 0) {
+    const bool faulted = fault::shouldFail(fault::Kind::Rename, path);
+    if (faulted || ::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = faulted ? EIO : errno;
         ::unlink(temp.c_str());
-        return false;
+        return reason(error);
     }
     syncFolder(target);
-    return true;
+    return {};
+}
+
+std::string whyNotWritable(const std::string& path) {
+    const std::string target = resolved(path);
+    if (folderExists(target)) return reason(EISDIR);
+    if (isReadOnly(target)) return reason(EACCES);
+    if (fault::shouldFail(fault::Kind::Open, path)) return reason(EACCES);
+    std::string temp = temporaryBeside(target);
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return reason(errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return {};
 }
 
 bool isReadOnly(const std::string& path) {

@@ -22,6 +22,14 @@ bool readFileInto(const std::string& path, std::string& bytes, ReadFailure* fail
 // Replaces a file through a temporary one renamed over it; false, leaving it
 // as it was, when the write fails or the file is read-only.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
+// The same, saying why a write failed in the system's words ("No space left
+// on device", "Is a directory"); empty when the file was written.
+std::string writeFileAtomicOrWhy(const std::string& path, std::string_view bytes);
+// Why writeFileAtomic could not write a file at the path, found without
+// writing it: its folder is missing or no folder, takes no new file (a
+// read-only or full disk; tried with a temporary file), the path is a folder
+// or a read-only file. Empty when it could.
+std::string whyNotWritable(const std::string& path);
 // Writes a file that must not exist yet, flushed to disk: a symbolic link or
 // any other file already at the path makes it fail, and nothing is ever
 // written through a link or into a file someone else put there. A failed

@@ -1,17 +1,18 @@
 #include "platform/qt/QtPrintService.h"
 
+#include "platform/files/FileOps.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/PictureDevice.h"
 #include "platform/qt/PrintPainting.h"
 #include "platform/text/RuntimeError.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
@@ -35,11 +36,16 @@ QPageLayout::Orientation orientationOf(const forms::PageSetup& setup) {
 
 class QtPrintService::Session {
 public:
-    // A PDF goes to `file`, which replaces the old file only once it is
-    // written whole; a file that could not be opened fails the first page.
-    Session(std::unique_ptr<QPagedPaintDevice> device, double dots, std::unique_ptr<QSaveFile> file = nullptr)
-        : file_(std::move(file)), device_(std::move(device)), dots_(dots), pdf_(file_ != nullptr) {}
-    ~Session() { finish(); }
+    // A document on a printer.
+    Session(std::unique_ptr<QPagedPaintDevice> device, double dots) : device_(std::move(device)), dots_(dots) {}
+    // A PDF, made in `pdf` and written into `file` once whole, replacing
+    // the old file only then; `unwritable` says why the file cannot be
+    // written, if it cannot, which fails the first page.
+    Session(std::unique_ptr<QPagedPaintDevice> device, double dots, std::unique_ptr<QBuffer> pdf, std::string file,
+            std::string unwritable)
+        : pdf_(std::move(pdf)), file_(std::move(file)), why_(std::move(unwritable)), device_(std::move(device)),
+          dots_(dots) {}
+    ~Session() { (void)finish(); }
 
     double dots() const { return dots_; }
     // Starts a page on the paper of `setup`. A device that cannot be opened
@@ -53,8 +59,9 @@ public:
             device_->setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Point);
         }
         if (!painter_.isActive()) {
-            if ((file_ && !file_->isOpen()) || !painter_.begin(device_.get())) {
+            if (!why_.empty() || !painter_.begin(device_.get())) {
                 failed_ = true;
+                if (pdf_) throw forms::PrintError({file_, why_.empty() ? utf8(pdf_->errorString()) : why_});
                 throw text::RuntimeError(482, "プリンタ エラーです。");
             }
         } else {
@@ -64,26 +71,28 @@ public:
     }
     bool drawing() const { return painter_.isActive(); }
     Painting& painting() { return painting_; }
-    // Ends the document; false when a PDF could not be written whole. A
-    // document that failed its first page has said so then.
-    bool finish() {
-        if (finished_) return written_;
-        finished_ = true;
-        if (painter_.isActive()) painter_.end();
-        // The last bytes are flushed and checked first: a commit does not
-        // see a failure of the flush it makes itself.
-        written_ = failed_ || !file_ || (file_->flush() && file_->error() == QFileDevice::NoError && file_->commit());
-        return written_;
+    // Ends the document; why a PDF could not be written whole, if it could
+    // not. A document that failed its first page has said so then.
+    [[nodiscard]] std::optional<forms::OutputFailure> finish() {
+        if (!finished_) {
+            finished_ = true;
+            if (painter_.isActive()) painter_.end();
+            if (pdf_ && !failed_) {
+                const QByteArray& bytes = pdf_->data();
+                why_ = files::writeFileAtomicOrWhy(file_, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+                if (!why_.empty()) return forms::OutputFailure{file_, why_};
+            }
+        }
+        return std::nullopt;
     }
 
 private:
-    std::unique_ptr<QSaveFile> file_; // outlives the writer that writes into it
+    std::unique_ptr<QBuffer> pdf_; // outlives the writer that writes into it
+    std::string file_, why_;
     std::unique_ptr<QPagedPaintDevice> device_;
     double dots_;
-    bool pdf_;
     bool failed_ = false;
     bool finished_ = false;
-    bool written_ = false;
     QPainter painter_;
     Painting painting_{painter_, dots_};
 };
@@ -201,12 +210,14 @@ forms::PageArea QtPrintService::pageArea(const forms::PageSetup& setup) {
 
 std::unique_ptr<QtPrintService::Session> QtPrintService::newSession() {
     if (printer_.isEmpty()) {
-        auto file = std::make_unique<QSaveFile>(pdfPath_);
-        file->open(QIODevice::WriteOnly);
-        auto writer = std::make_unique<QPdfWriter>(file.get());
+        auto pdf = std::make_unique<QBuffer>();
+        pdf->open(QIODevice::WriteOnly);
+        auto writer = std::make_unique<QPdfWriter>(pdf.get());
         writer->setResolution(PdfDotsPerInch);
         writer->setCreator(QStringLiteral("Lumora"));
-        return std::make_unique<Session>(std::move(writer), PdfDotsPerInch / 1440.0, std::move(file));
+        const std::string file = utf8(pdfPath_);
+        return std::make_unique<Session>(std::move(writer), PdfDotsPerInch / 1440.0, std::move(pdf), file,
+                                         files::whyNotWritable(file));
     }
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPrinterName(printer_);
@@ -230,11 +241,11 @@ void QtPrintService::documentEnded() {
 
 void QtPrintService::beginJob() { ++jobs_; }
 
-bool QtPrintService::endJob() {
-    if (jobs_ == 0 || --jobs_ != 0 || !session_) return true;
-    const bool written = session_->finish();
+std::optional<forms::OutputFailure> QtPrintService::endJob() {
+    if (jobs_ == 0 || --jobs_ != 0 || !session_) return std::nullopt;
+    auto failure = session_->finish();
     session_.reset();
-    return written;
+    return failure;
 }
 
 std::unique_ptr<forms::PictureDevice> QtPrintService::openPicture(int widthPixels, int heightPixels) {

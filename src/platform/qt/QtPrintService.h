@@ -42,7 +42,7 @@ public:
     void followDefaultPrinter() override;
     std::unique_ptr<forms::Device> openDocument() override;
     void beginJob() override;
-    bool endJob() override;
+    std::optional<forms::OutputFailure> endJob() override;
     std::unique_ptr<forms::PictureDevice> openPicture(int widthPixels, int heightPixels) override;
 
     // The open print session: one paged device and its painter.

@@ -2,6 +2,7 @@
 // to look at (LUMORA_SCREENSHOTS=<folder>), and printing a range from it
 // into one PDF file read back with pdftotext.
 #include "support/CommandOutput.h"
+#include "support/TmpfsMount.h"
 #include "../previewFixture.h"
 
 #include "platform/forms/Services.h"
@@ -20,9 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 using qtui::testing::QtDesktop;
 namespace sim = forms::sim;
@@ -185,6 +191,78 @@ TEST_F(PreviewQt, PagesTwoToThreeTwiceGoIntoOneFile) {
         const std::string page =
             squeezed(run("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -"));
         EXPECT_NE(page.find(titles[n - 1]), std::string::npos) << n << "\n" << page;
+    }
+}
+
+// The entries of a folder, sorted.
+std::vector<std::string> entries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A PDF file that cannot be written: the print says which file and the
+// system's reason after its usual beginning, once, and leaves no file.
+TEST(PreviewPdfTargets, AnUnwritableFileIsNamedWithTheReasonAndNothingIsLeft) {
+    namespace fs = std::filesystem;
+    qtui::testing::application();
+    previewfixture::Folders folders;
+    const fs::path home = folders.home.path();
+    testsupport::writeBytes((home / "note.txt").string(), "not a folder");
+    for (const char* folder : {"folder.pdf", "ro", "full"}) fs::create_directories(home / folder);
+    const testsupport::TmpfsMount readOnly((home / "ro").string(), MS_RDONLY, "");
+    const testsupport::TmpfsMount full((home / "full").string(), 0, "size=8k");
+    reportfixture::makeGame(previewfixture::playersFor(1));
+    const std::string drawing = "プリンタ印刷に失敗しました。\r\nErrorCode=482\r\n";
+    const std::string ending = "mnuPrint_Print_Click(): プリンタ エラーです。\r\n";
+    struct Case {
+        const char* what;
+        std::string pdf;
+        const std::string& message;
+        int reason; // the system's error; 0: any
+        const testsupport::TmpfsMount* mount;
+    };
+    const Case cases[] = {
+        {"below a file", (home / "note.txt/report.pdf").string(), drawing, ENOTDIR, nullptr},
+        {"in a missing folder", (home / "missing/report.pdf").string(), drawing, ENOENT, nullptr},
+        {"a folder", (home / "folder.pdf").string(), drawing, EISDIR, nullptr},
+        {"under /proc", "/proc/lumora-report.pdf", drawing, 0, nullptr},
+        {"in a read-only folder", (home / "ro/report.pdf").string(), drawing, EROFS, &readOnly},
+        {"on a full disk", (home / "full/report.pdf").string(), ending, ENOSPC, &full},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.mount && !c.mount->ok()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": no tmpfs (" << c.mount->why() << ")\n";
+            continue;
+        }
+        // The test's folders hold nothing new afterwards (/proc changes by itself).
+        const fs::path folder = fs::path(c.pdf).parent_path();
+        const bool ours = c.pdf.starts_with(home.string()) && fs::is_directory(folder);
+        const auto before = ours ? entries(folder) : std::vector<std::string>{};
+        qtui::QtPrintService service{c.pdf};
+        Installed installed{service};
+        forms::doubles::TestDesktop desk;
+        desk.modal.add<frmPpPreview>([&](frmPpPreview& f) {
+            desk.modal.add<frmPpPrintSetup>([](frmPpPrintSetup& d) { sim::click(d.btnOK); });
+            sim::click(f.mnuPrint_Print);
+            sim::click(f.mnuEnd);
+        });
+        EXPECT_FALSE(gfPrintEntryList(0, nullptr));
+        ASSERT_EQ(desk.messages().size(), 1u) << desk.lastMessage().prompt;
+        const std::string& prompt = desk.lastMessage().prompt;
+        const std::string named = c.message + c.pdf + "\r\n";
+        EXPECT_TRUE(prompt.starts_with(named)) << prompt;
+        if (c.reason) {
+            EXPECT_EQ(prompt, named + std::generic_category().message(c.reason));
+        } else {
+            EXPECT_GT(prompt.size(), named.size()) << "a reason follows";
+        }
+        if (ours) {
+            EXPECT_EQ(entries(folder), before);
+        }
+        EXPECT_FALSE(fs::is_regular_file(c.pdf));
     }
 }
 
