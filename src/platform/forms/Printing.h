@@ -62,6 +62,10 @@ public:
     virtual std::string chosenPdf() { return ""; }
     virtual void choosePrinter(const std::string& printerName) { (void)printerName; }
     virtual void choosePdf(const std::string& path) { (void)path; }
+    // True when the printer is a PDF file chosen by the user: every print
+    // then asks for its file first and prints into it through choosePdf.
+    // A file named in advance (tests, a batch) is printed into as it is.
+    virtual bool asksForFile() { return false; }
 
     // A print document on the chosen printer; its pages start through
     // Device::startPage and it ends with Device::endDoc.

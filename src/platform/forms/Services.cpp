@@ -38,6 +38,7 @@ struct State {
     Backend* backend = nullptr;
     MessagePresenter* presenter = nullptr;
     ModalRunner* runner = nullptr;
+    FileChooser* chooser = nullptr;
     Clock* clock = nullptr;
     FontMetrics* metrics = nullptr;
     long beeps = 0;
@@ -107,6 +108,8 @@ void setPresenter(MessagePresenter* p) { state().presenter = p; }
 MessagePresenter* presenter() { return state().presenter; }
 void setModalRunner(ModalRunner* r) { state().runner = r; }
 ModalRunner* modalRunner() { return state().runner; }
+void setFileChooser(FileChooser* c) { state().chooser = c; }
+FileChooser* fileChooser() { return state().chooser; }
 void setClock(Clock* c) { state().clock = c; }
 Clock* injectedClock() { return state().clock; }
 void setFontMetrics(FontMetrics* m) { state().metrics = m; }
@@ -126,6 +129,12 @@ int MsgBox(const std::string& prompt, int flags, const std::optional<std::string
     if (state().presenter) return state().presenter->present(prompt, flags, shownTitle);
     if (state().backend) return state().backend->messageBox(prompt, flags, shownTitle);
     return firstButtonAnswer(flags);
+}
+
+std::string SaveFileName(const std::string& title, const std::string& proposed, const std::string& filter) {
+    if (state().chooser) return state().chooser->saveFileName(title, proposed, filter);
+    if (state().backend) return state().backend->saveFileName(title, proposed, filter);
+    return proposed;
 }
 
 void runModal(Form& form) {

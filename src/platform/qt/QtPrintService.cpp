@@ -134,7 +134,9 @@ QtPrintService::QtPrintService() : lookUpDefault_(true) {
     pdfPath_ = chosenPdf_;
 }
 
-QtPrintService::QtPrintService(const std::string& pdfPath) : chosenPdf_(qs(pdfPath)) { followDefaultPrinter(); }
+QtPrintService::QtPrintService(const std::string& pdfPath) : chosenPdf_(qs(pdfPath)), namedInAdvance_(true) {
+    followDefaultPrinter();
+}
 
 void QtPrintService::knowDefault() {
     if (!lookUpDefault_) return;
@@ -152,15 +154,22 @@ QtPrintService::~QtPrintService() {
 
 void QtPrintService::choosePrinter(const std::string& printerName) {
     lookUpDefault_ = false;
+    namedInAdvance_ = false;
     chosenPrinter_ = qs(printerName);
     followDefaultPrinter();
 }
 
 void QtPrintService::choosePdf(const std::string& path) {
     lookUpDefault_ = false;
+    namedInAdvance_ = false;
     chosenPrinter_.clear();
     chosenPdf_ = qs(path);
     followDefaultPrinter();
+}
+
+bool QtPrintService::asksForFile() {
+    knowDefault();
+    return printer_.isEmpty() && !namedInAdvance_;
 }
 
 std::vector<std::string> QtPrintService::printerNames() {

@@ -20,10 +20,11 @@ namespace qtui {
 // 600 dots per inch; every document of one print job goes into one file.
 class QtPrintService : public forms::PrintService {
 public:
-    // Follows the desktop's default printer; a PDF file in the documents
-    // folder when there is none.
+    // Follows the desktop's default printer; without one a PDF file, whose
+    // every print asks for its file, in the documents folder at first.
     QtPrintService();
-    // Prints into the PDF file `pdfPath` (tests, and a chosen PDF target).
+    // Prints every job into the PDF file `pdfPath`, asking nothing (tests,
+    // benchmarks), until another printer or PDF file is chosen.
     explicit QtPrintService(const std::string& pdfPath);
     ~QtPrintService() override;
     QtPrintService(const QtPrintService&) = delete;
@@ -32,6 +33,7 @@ public:
     // Chooses a printer by name, or a PDF file (empty printer name).
     void choosePrinter(const std::string& printerName) override;
     void choosePdf(const std::string& path) override;
+    bool asksForFile() override;
     std::vector<std::string> printerNames() override;
     std::string chosenPrinter() override;
     std::string chosenPdf() override;
@@ -60,6 +62,7 @@ private:
     QString pdfPath_;
     QString chosenPrinter_, chosenPdf_;
     bool lookUpDefault_ = false;
+    bool namedInAdvance_ = false; // the PDF file of every job, given to the constructor
     int jobs_ = 0;
     std::unique_ptr<Session> session_;
     std::map<std::pair<std::string, int>, forms::PageArea> areas_;

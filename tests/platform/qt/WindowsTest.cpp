@@ -7,12 +7,15 @@
 #include "platform/qt/ShownForm.h"
 #include "platform/qt/testing/QtDesktop.h"
 #include "platform/text/RuntimeError.h"
+#include "support/TempHome.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -210,6 +213,49 @@ TEST(Windows, AMessageBoxIsWideEnoughForItsTitle) {
         forms::MsgBox("無し", forms::vbOKOnly, title);
         EXPECT_GE(width, titleWidth + 4 * 32) << title;
     }
+}
+
+// The desktop's save dialog opens in the proposed file's folder with its
+// name filled in; a name typed without an extension gets the proposed
+// one's; it asks nothing about an existing file (its caller does), and a
+// cancel gives "".
+TEST(Windows, TheSaveDialogStartsWithTheProposedFile) {
+    QtDesktop desk;
+    forms::setFileChooser(nullptr);
+    testsupport::TempHome home;
+    const QString folder = QString::fromStdString(home.file("out"));
+    QDir().mkpath(folder);
+    testsupport::writeBytes(home.file("out/taken.pdf"), "an earlier print");
+    // Once the next save dialog is up: what it starts with, then `typed` as the name ("" cancels).
+    const auto whenShown = [](QString typed, QStringList& seen) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, typed, &seen] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            poll->stop();
+            poll->deleteLater();
+            seen = {dialog->windowTitle(), dialog->directory().absolutePath(), dialog->selectedFiles().value(0),
+                    dialog->nameFilters().join(";")};
+            qtui::saveScreenshotIfAsked(*dialog, "qt-save-dialog");
+            if (typed.isEmpty()) {
+                dialog->reject();
+            } else { // typed into its name box, then its Save button
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        poll->start(5);
+    };
+    QStringList seen;
+    whenShown("report", seen);
+    const std::string proposed = home.file("out/Lumora.pdf");
+    EXPECT_EQ(forms::SaveFileName("PDF ファイルに印刷", proposed, "PDF ファイル (*.pdf)"), home.file("out/report.pdf"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("PDF ファイルに印刷"), folder, QString::fromStdString(proposed),
+                                 QStringLiteral("PDF ファイル (*.pdf)")}));
+    whenShown("taken.pdf", seen);
+    EXPECT_EQ(forms::SaveFileName("PDF ファイルに印刷", proposed, "PDF ファイル (*.pdf)"), home.file("out/taken.pdf"));
+    whenShown("", seen);
+    EXPECT_EQ(forms::SaveFileName("PDF ファイルに印刷", proposed, "PDF ファイル (*.pdf)"), "");
 }
 
 // A text of more lines than the screen holds scrolls inside the box, so that

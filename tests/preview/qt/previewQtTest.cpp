@@ -5,6 +5,7 @@
 #include "support/TmpfsMount.h"
 #include "../previewFixture.h"
 
+#include "core/teamRanking.h"
 #include "platform/forms/Services.h"
 #include "platform/forms/Simulation.h"
 #include "platform/forms/testing/TestDesktop.h"
@@ -200,6 +201,61 @@ std::vector<std::string> entries(const std::filesystem::path& folder) {
     for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Two reports printed into PDF files in one run make two whole files: the
+// printer dialog chooses a PDF file, and each print then asks for its file
+// through the save dialog, proposing a name not taken yet. Choosing an
+// existing file asks before replacing it; a cancel prints nothing.
+TEST_F(PreviewQt, TwoReportsPrintedIntoPdfFilesMakeTwoFiles) {
+    forms::doubles::TestDesktop desk;
+    reportfixture::makeGame(previewfixture::playersFor(2));
+    gsCalTeamList();
+    const std::string out = folders.home.file("out");
+    std::filesystem::create_directories(out);
+    const auto printFromThePreview = [&](bool chooseThePdfFile) {
+        desk.modal.add<frmPpPreview>([&, chooseThePdfFile](frmPpPreview& f) {
+            if (chooseThePdfFile) {
+                desk.modal.add<PrinterDialog>([&](PrinterDialog& d) {
+                    sim::chooseItem(d.lstPrinter, d.lstPrinter.ListCount() - 1);
+                    d.txtPdf.setText(out + "/Lumora.pdf");
+                    sim::click(d.btnOK);
+                });
+                sim::click(f.mnuPrint_Setup);
+            }
+            desk.modal.add<frmPpPrintSetup>([](frmPpPrintSetup& d) { sim::click(d.btnOK); });
+            sim::click(f.mnuPrint_Print);
+            sim::click(f.mnuEnd);
+        });
+    };
+    printFromThePreview(true);
+    EXPECT_FALSE(gfPrintEntryList(0, nullptr));
+    printFromThePreview(false);
+    EXPECT_FALSE(gfPrintTeamList(0, nullptr));
+    EXPECT_TRUE(desk.messages().empty()) << desk.lastMessage().prompt;
+
+    const auto& asked = desk.fileDialogs.requests();
+    const std::string first = out + "/** 秋季リーグ **  青空コース.pdf", second = out + "/** 秋季リーグ **  青空コース (2).pdf";
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].proposed, first);
+    EXPECT_EQ(asked[1].proposed, second);
+    EXPECT_EQ(entries(out), (std::vector<std::string>{std::filesystem::path(second).filename().string(),
+                                                      std::filesystem::path(first).filename().string()}));
+    EXPECT_NE(run("pdfinfo '" + first + "'").find("Pages:           2"), std::string::npos);
+    EXPECT_NE(squeezed(run("pdftotext '" + first + "' -")).find("参加一覧（2/2）"), std::string::npos);
+    EXPECT_NE(squeezed(run("pdftotext '" + second + "' -")).find("チーム一覧表"), std::string::npos);
+
+    const std::string firstBytes = testsupport::readBytes(first);
+    desk.fileDialogs.answer(first);
+    desk.boxes.answer(forms::vbNo);
+    desk.fileDialogs.cancel();
+    printFromThePreview(false);
+    EXPECT_FALSE(gfPrintTeamList(0, nullptr));
+    ASSERT_EQ(desk.messages().size(), 1u);
+    EXPECT_EQ(desk.lastMessage().prompt, first + "\r\nこのファイルは既にあります。置き換えますか？");
+    EXPECT_EQ(asked.size(), 4u);
+    EXPECT_EQ(testsupport::readBytes(first), firstBytes);
+    EXPECT_EQ(entries(out).size(), 2u);
 }
 
 // A PDF file that cannot be written: the print says which file and the

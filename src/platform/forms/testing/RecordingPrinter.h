@@ -43,6 +43,7 @@ public:
     std::string chosenPdf() override { return pdf; }
     void choosePrinter(const std::string& printerName) override { name = printerName, pdf.clear(); }
     void choosePdf(const std::string& path) override { name = pdf = path; }
+    bool asksForFile() override { return !pdf.empty(); }
 
     // The recording, in order.
     std::vector<Drawing> drawings;
