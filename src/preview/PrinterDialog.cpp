@@ -1,6 +1,7 @@
 #include "preview/PrinterDialog.h"
 
 #include "core/globals.h"
+#include "platform/files/FileOps.h"
 #include "platform/forms/Printing.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Strings.h"
@@ -52,6 +53,14 @@ void PrinterDialog::btnOK_Click() {
         const std::string path = text::Trim(txtPdf.Text());
         if (path.empty()) {
             forms::MsgBox("PDF ファイルの名前を入力してください。", forms::vbOKOnly, std::string("エラー"));
+            txtPdf.SetFocus();
+            return;
+        }
+        // Refused now, not at the print: below a file, in a missing or
+        // read-only folder, a folder itself.
+        if (const std::string why = files::whyNotWritable(path); !why.empty()) {
+            forms::MsgBox("この PDF ファイルには書き込めません。\r\n" + path + "\r\n" + why, forms::vbOKOnly,
+                          std::string("エラー"));
             txtPdf.SetFocus();
             return;
         }

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "preview/modPpFormBmp.h"
 #include "preview/modPpPreview.h"
+#include "platform/files/FileOps.h"
 #include "platform/forms/Printing.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Numbers.h"
@@ -61,6 +62,9 @@ void frmPpPreview::psGetPrinterInfo() {
 // Lays out page gintPrintPageNo once and saves it at the three zoom steps;
 // a picture may be written while the next one is drawn.
 void frmPpPreview::psMakePageBmp() {
+    // The work folder is made at start-up, but a cleaner or the user may
+    // have removed it since.
+    files::makeFolder(fs::path(pfBmpFileName(0, gintPrintPageNo)).parent_path().string());
     forms::Form& report = *gfrmPrintForm;
     report.Load();
     struct Unloading {

@@ -25,9 +25,14 @@ namespace {
 
 using forms::Surface;
 
-void psShowDrawError(int number) {
+// The error's number only; a print whose output could not be written also
+// names its file and the system's reason.
+void psShowDrawError(const text::RuntimeError& e) {
     const std::string what = gintPrinting == 1 ? "プリンタ印刷に失敗しました。" : "プレビュー準備に失敗しました。";
-    forms::MsgBox(what + "\r\n" + "ErrorCode=" + text::Str(number), forms::vbExclamation, std::string("システム異常"));
+    std::string prompt = what + "\r\n" + "ErrorCode=" + text::Str(e.Number);
+    if (const auto* print = dynamic_cast<const forms::PrintError*>(&e))
+        prompt += "\r\n" + print->failure.file + "\r\n" + print->failure.reason;
+    forms::MsgBox(prompt, forms::vbExclamation, std::string("システム異常"));
 }
 
 // Runs one drawing step; a run-time error is reported and ends only that step.
@@ -36,7 +41,7 @@ void trapped(F&& draw) {
     try {
         draw();
     } catch (const text::RuntimeError& e) {
-        psShowDrawError(e.Number);
+        psShowDrawError(e);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "preview/frmPpPreview.h"
 #include "preview/modPpFormBmp.h"
+#include "preview/printFile.h"
 
 #include "core/globals.h"
 #include "platform/forms/Form.h"
@@ -81,6 +82,7 @@ void gsPrintPreview(forms::Form& frm, forms::Form* owner, int16_t pageCount, int
 
 void gsPrintDirect(forms::Form& frm, forms::Form*, int16_t pageCount, int32_t offsetYmm, int32_t offsetXmm) {
     psPreviewInit();
+    if (!askPrintFile()) return;
     gintPrintPageNo = 1;
     gintPrintPageCount = pageCount == 0 ? 1 : pageCount;
     const int16_t orientation = orientationOf(frm);
@@ -104,6 +106,7 @@ void gsPrintDirect(forms::Form& frm, forms::Form*, int16_t pageCount, int32_t of
 }
 
 void gPrinter(forms::Form& frm, int16_t startPage, int16_t endPage, int16_t copies) {
+    if (!askPrintFile()) return;
     const forms::HourglassScope hourglass;
     gintPrinting = 1;
     struct Reset {

@@ -267,9 +267,9 @@ TEST_F(GameFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
         {"the work file cannot be written", files::fault::Kind::WriteAfterBytes, "TempGame.tmp",
          "ディスクの空き容量が不足しています。\r\n" + work},
         {"the work file cannot be flushed", files::fault::Kind::Flush, "TempGame.tmp",
-         "書き込みできません。（Input/output error）\r\n" + work},
+         "Input/output error\r\n" + work},
         {"the test copy fails", files::fault::Kind::Copy, "TempGame2.tmp",
-         "書き込みできません。（Input/output error）\r\n" + test},
+         "Input/output error\r\n" + test},
         {"the test copy cannot be deleted", files::fault::Kind::Remove, "TempGame2.tmp", "書き込みできません。\r\n" + test},
         {"the game file cannot be replaced", files::fault::Kind::Rename, "game00001.lmg", "書き込みできません。\r\n" + path},
     };

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "platform/files/FileOps.h"
 #include "platform/forms/Simulation.h"
 #include "platform/forms/testing/RecordingPrinter.h"
 #include "platform/forms/testing/TestDesktop.h"
 #include "preview/PrinterDialog.h"
+#include "support/TempHome.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <system_error>
 
 namespace sim = forms::sim;
 
@@ -51,6 +57,49 @@ TEST_F(Printers, APdfFileNeedsAName) {
     });
     EXPECT_EQ(rec.chosenPrinter(), "");
     EXPECT_EQ(rec.chosenPdf(), "/tmp/out.pdf");
+}
+
+// A PDF file that cannot be written is refused before the dialog closes,
+// with its path and the system's reason; the choice stays as it was.
+TEST_F(Printers, APdfFileThatCannotBeWrittenIsRefusedWithItsReason) {
+    testsupport::TempHome home;
+    testsupport::writeBytes(home.file("note.txt"), "not a folder");
+    std::filesystem::create_directories(home.file("ro"));
+    rec.choosePrinter("Lab");
+    struct Case {
+        std::string path;
+        int error;
+    };
+    const Case cases[] = {
+        {home.file("note.txt/out.pdf"), ENOTDIR},
+        {home.file("missing/out.pdf"), ENOENT},
+        {home.file("ro/out.pdf"), EACCES}, // read-only: an injected fault, as tests run as root
+        {home.file("ro"), EISDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        files::fault::arm(files::fault::Kind::Open, 0, 1, "ro/out.pdf");
+        show([&](PrinterDialog& d) {
+            sim::chooseItem(d.lstPrinter, 2);
+            d.txtPdf.setText(c.path);
+            sim::click(d.btnOK);
+            EXPECT_EQ(desk.lastMessage().prompt, "この PDF ファイルには書き込めません。\r\n" + c.path + "\r\n" +
+                                                     files::describeFailure(c.error));
+            EXPECT_EQ(desk.lastMessage().title, "エラー");
+            EXPECT_TRUE(d.Visible());
+            EXPECT_EQ(d.ActiveControl(), &d.txtPdf);
+            sim::click(d.btnCancel);
+        });
+        files::fault::clear();
+        EXPECT_EQ(rec.chosenPrinter(), "Lab");
+    }
+    show([&](PrinterDialog& d) {
+        sim::chooseItem(d.lstPrinter, 2);
+        d.txtPdf.setText(home.file("ro/out.pdf"));
+        sim::click(d.btnOK);
+    });
+    EXPECT_EQ(rec.chosenPdf(), home.file("ro/out.pdf"));
+    EXPECT_TRUE(std::filesystem::is_empty(home.file("ro")));
 }
 
 TEST_F(Printers, CancelKeepsTheChoice) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "previewFixture.h"
+#include "platform/files/FileOps.h"
 
 #include "core/globals.h"
 #include "core/iniFile.h"
@@ -17,9 +18,12 @@
 #include "reports/game/modPfPreparePrint.h"
 #include "support/TempHome.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <system_error>
 #include <vector>
 
 namespace sim = forms::sim;
@@ -315,6 +319,67 @@ TEST_F(Preview, PrintingARangeGoesThroughTheRangeDialogAndKeepsThePage) {
     });
 }
 
+// Each print into a PDF file asks for its file with the save dialog, in the
+// folder printed into last, proposing the report's first title line as a
+// name not taken yet. An existing file is replaced only after a question
+// (No goes back to the dialog); a cancel prints nothing and is no error.
+TEST_F(Preview, EachPrintIntoAPdfFileAsksForItsFile) {
+    const std::string out = folders.home.file("out");
+    fs::create_directories(out);
+    rec.choosePdf(out + "/chosen.pdf");
+    const std::string taken = out + "/** 秋季リーグ **  青空コース.pdf";
+    testsupport::writeBytes(taken, "an earlier print");
+    const auto& asked = desk.fileDialogs.requests();
+    preview(1, [&](frmPpPreview& f) {
+        const auto print = [&] {
+            desk.modal.add<frmPpPrintSetup>([](frmPpPrintSetup& d) { sim::click(d.btnOK); });
+            sim::click(f.mnuPrint_Print);
+        };
+        desk.fileDialogs.cancel();
+        print();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "PDF ファイルに印刷");
+        EXPECT_EQ(asked[0].proposed, out + "/** 秋季リーグ **  青空コース (2).pdf");
+        EXPECT_EQ(asked[0].filter, "PDF ファイル (*.pdf)");
+        EXPECT_EQ(rec.documents, 0);
+        EXPECT_TRUE(desk.messages().empty());
+
+        desk.fileDialogs.answer(taken);
+        desk.boxes.answer(forms::vbNo);
+        desk.fileDialogs.answer(taken);
+        desk.boxes.answer(forms::vbYes);
+        print();
+        ASSERT_EQ(asked.size(), 3u);
+        EXPECT_EQ(asked[2].proposed, taken); // back in the dialog with the name refused
+        ASSERT_EQ(desk.messages().size(), 2u);
+        EXPECT_EQ(desk.lastMessage().prompt, taken + "\r\nこのファイルは既にあります。置き換えますか？");
+        EXPECT_EQ(desk.lastMessage().flags, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2);
+        EXPECT_EQ(rec.documents, 1);
+        EXPECT_EQ(rec.chosenPdf(), taken);
+
+        // The name comes from the first title line, or is "Lumora".
+        const std::pair<const char*, const char*> names[] = {
+            {"  札幌/中央 ", "札幌_中央.pdf"}, {"", "Lumora.pdf"}, {"..隠し", "隠し.pdf"}};
+        for (const auto& [title, name] : names) {
+            gstrPrintTitle1 = title;
+            desk.fileDialogs.cancel();
+            print();
+            EXPECT_EQ(asked.back().proposed, out + "/" + name) << title;
+        }
+        EXPECT_EQ(rec.documents, 1);
+    });
+
+    // A printer asks nothing.
+    rec.choosePrinter("Office");
+    const std::size_t before = asked.size();
+    preview(1, [&](frmPpPreview& f) {
+        desk.modal.add<frmPpPrintSetup>([](frmPpPrintSetup& d) { sim::click(d.btnOK); });
+        sim::click(f.mnuPrint_Print);
+    });
+    EXPECT_EQ(asked.size(), before);
+    EXPECT_EQ(rec.documents, 2);
+}
+
 TEST_F(Preview, APrintWhoseOutputCannotBeWrittenWholeSaysSo) {
     rec.jobFails = true;
     preview(2, [&](frmPpPreview& f) {
@@ -322,11 +387,25 @@ TEST_F(Preview, APrintWhoseOutputCannotBeWrittenWholeSaysSo) {
         sim::click(f.mnuPrint_Print);
         EXPECT_EQ(rec.documents, 1);
         ASSERT_EQ(desk.messages().size(), 1u);
-        EXPECT_NE(desk.lastMessage().prompt.find("mnuPrint_Print_Click(): プリンタ エラーです。"), std::string::npos)
-            << desk.lastMessage().prompt;
+        EXPECT_EQ(desk.lastMessage().prompt, "mnuPrint_Print_Click(): プリンタ エラーです。\r\nrecording\r\n" +
+                                                 files::describeFailure(ENOSPC));
         EXPECT_EQ(gintPrinting, 0);
         EXPECT_TRUE(f.Loaded());
     });
+}
+
+// The temp folder is made at start-up; removed since (a cleaner, the user),
+// the preview makes it again, at opening and on a later page.
+TEST_F(Preview, AMissingWorkFolderIsMadeAgain) {
+    fs::remove_all(gstrTempFolder);
+    preview(2, [&](frmPpPreview& f) {
+        EXPECT_EQ(folders.pictures(), pageFiles(1));
+        fs::remove_all(gstrTempFolder);
+        sim::click(f.mnuNPage);
+        EXPECT_EQ(folders.pictures(), pageFiles(2));
+        EXPECT_TRUE(endsWith(f.imgForm.Picture(), "/tmpPreview100-2.bmp"));
+    });
+    EXPECT_TRUE(desk.messages().empty()) << desk.lastMessage().prompt;
 }
 
 TEST_F(Preview, PicturesThatCannotBeWrittenAreToldOnceAndRedrawnWhenMissing) {

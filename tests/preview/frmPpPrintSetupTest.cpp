@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "platform/forms/Services.h"
 #include "platform/forms/Simulation.h"
 #include "platform/forms/testing/TestDesktop.h"
 #include "preview/frmPpPrintSetup.h"
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,29 @@ TEST_F(PrintRange, TheCopiesBoxTakesThreeDigitsOnly) {
         EXPECT_EQ(desk.beeps() - beeps, 2);
         sim::click(d.btnCancel);
     });
+}
+
+// A paste of copies is taken whole or refused whole: "1.9" never prints 19
+// copies, nor "2147483648" 214. The box's text is selected on entry, so a
+// paste replaces the "1".
+TEST_F(PrintRange, APasteOfCopiesIsTakenWholeOrRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12", "12"},      {"999", "999"}, {"1.9", "1"}, {"2147483648", "1"}, {"7x", "1"},
+        {"-2", "1"},       {"１２", "1"},   {"3\r\n4", "3"},
+    };
+    for (const auto& [clipboard, after] : cases) {
+        SCOPED_TRACE(clipboard);
+        show(2, [&](frmPpPrintSetup& d) {
+            sim::focus(d.txtCopy);
+            forms::Clipboard::SetText(clipboard);
+            const long beeps = desk.beeps();
+            sim::pressKey(d.txtCopy, 'V', forms::vbCtrlMask);
+            EXPECT_EQ(d.txtCopy.Text(), after);
+            EXPECT_EQ(desk.beeps() - beeps, std::string(after) == "1" ? 1 : 0);
+            sim::click(d.btnOK);
+        });
+        EXPECT_EQ(frmPpPrintSetup::gintCopy, std::stoi(after));
+    }
 }
 
 TEST_F(PrintRange, NoPagesLeaveOnlyCancel) {

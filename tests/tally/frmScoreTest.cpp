@@ -110,6 +110,49 @@ TEST_F(ScoreEntryTest, CourseNamesFitTheirNarrowLabels) {
     });
 }
 
+// A paste into a hole box or the handicap box, by Ctrl+V or the edit menu,
+// is taken whole or refused whole with one beep: never cut or filtered into
+// another number. The boxes select their text when they get the focus, so a
+// paste replaces it.
+TEST_F(ScoreEntryTest, APasteIntoAHoleOrTheHandicapIsTakenWholeOrRefused) {
+    game(9, 3, 1);
+    setMode("0");
+    frmScore f;
+    desk.runModal(f, [&] {
+        struct Case {
+            bool handicap;
+            const char* clipboard;
+            const char* after; // nullptr: refused, the box keeps "5"
+        };
+        const Case cases[] = {
+            {false, "7", "7"},       {false, "12", "12"},         {false, "7x", nullptr},
+            {false, "1.9", nullptr}, {false, "123", nullptr},     {false, "-3", nullptr},
+            {false, "７", nullptr},  {false, "4\r\n5", "4"},    {true, "-2.5", "-2.5"},
+            {true, "12.5", "12.5"},  {true, "-123.5", "-123.5"}, {true, "-123.45", nullptr},
+            {true, "2147483648", nullptr},
+        };
+        for (const Case& c : cases) {
+            for (const bool menu : {false, true}) {
+                SCOPED_TRACE(std::string(c.clipboard) + (menu ? " from the menu" : " with Ctrl+V"));
+                forms::TextBox& box = c.handicap ? f.txtHandicap : hole(f, 1, 1);
+                forms::TextBox& other = c.handicap ? hole(f, 1, 1) : f.txtHandicap;
+                box.setText("5");
+                other.setText("5");
+                sim::focus(other); // away, so that coming back selects the text
+                sim::focus(box);
+                ASSERT_EQ(box.SelLength(), 1);
+                forms::Clipboard::SetText(c.clipboard);
+                const long beeps = desk.beeps();
+                if (menu) sim::editMenu(box, forms::EditCommand::Paste);
+                else sim::pressKey(box, 'V', forms::vbCtrlMask);
+                EXPECT_EQ(box.Text(), c.after ? c.after : "5");
+                EXPECT_EQ(desk.beeps() - beeps, c.after ? 0 : 1);
+            }
+        }
+        sim::closeBox(f);
+    });
+}
+
 TEST_F(ScoreEntryTest, EnterWalksTheShownBoxesAndTheHoleBoxesTakeDigitsOnly) {
     game(2, 2, 1);
     setMode("0");
@@ -132,7 +175,7 @@ TEST_F(ScoreEntryTest, EnterWalksTheShownBoxesAndTheHoleBoxesTakeDigitsOnly) {
         forms::Clipboard::SetText("x8");
         sim::paste(hole(f, 2, 2));
         EXPECT_EQ(hole(f, 2, 1).Text(), "3");
-        EXPECT_EQ(hole(f, 2, 2).Text(), "8");
+        EXPECT_EQ(hole(f, 2, 2).Text(), ""); // a paste is refused whole, with one beep
         EXPECT_EQ(desk.beeps() - beeps, 5);
         sim::typeText(hole(f, 1, 2), "123");
         EXPECT_EQ(hole(f, 1, 2).Text(), "12"); // two characters at most

@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace files {
@@ -52,6 +52,18 @@ void syncFolder(const std::string& path) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// A failure's reason, with its error number left in errno as the failed
+// call would leave it.
+std::string failed(int error) {
+    errno = error;
+    return describeFailure(error);
+}
+
+// A temporary file's name pattern for mkstemp, in the file's folder.
+std::string temporaryBeside(const std::string& target) {
+    return folderOf(target) + "/." + target.substr(target.find_last_of('/') + 1) + kTemporaryMark + "XXXXXX";
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -141,20 +153,18 @@ std::optional<std::string> readFile(const std::string& path, ReadFailure* failur
     return bytes;
 }
 
-bool writeFileAtomic(const std::string& path, std::string_view bytes) {
+bool writeFileAtomic(const std::string& path, std::string_view bytes) { return writeFileAtomicOrWhy(path, bytes).empty(); }
+
+std::string writeFileAtomicOrWhy(const std::string& path, std::string_view bytes) {
     const std::string target = resolved(path);
-    if (isReadOnly(target)) {
-        errno = EACCES;
-        return false;
-    }
-    std::string temp = folderOf(target) + "/." + target.substr(target.find_last_of('/') + 1) + kTemporaryMark + "XXXXXX";
+    if (isReadOnly(target)) return failed(EACCES);
+    std::string temp = temporaryBeside(target);
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    auto fail = [&] {
-        const KeptErrno kept;
+    if (fd < 0) return failed(errno);
+    auto fail = [&](int error) {
         ::close(fd);
         ::unlink(temp.c_str());
-        return false;
+        return failed(error);
     };
     ::fchmod(fd, modeFor(target));
 
@@ -162,22 +172,35 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     if (injected(fault::Kind::WriteAfterBytes, path, ENOSPC, &limit)) {
         std::size_t part = std::min(bytes.size(), static_cast<std::size_t>(std::max(limit, 0L)));
         writeAll(fd, bytes.data(), part);
-        return fail();
+        return fail(ENOSPC);
     }
-    if (!writeAll(fd, bytes.data(), bytes.size())) return fail();
-    if (injected(fault::Kind::Flush, path, EIO) || ::fsync(fd) != 0) return fail();
+    if (!writeAll(fd, bytes.data(), bytes.size())) return fail(errno);
+    if (injected(fault::Kind::Flush, path, EIO) || ::fsync(fd) != 0) return fail(errno);
     if (::close(fd) != 0) {
-        const KeptErrno kept;
+        const int error = errno;
         ::unlink(temp.c_str());
-        return false;
+        return failed(error);
     }
     if (injected(fault::Kind::Rename, path, EACCES) || ::rename(temp.c_str(), target.c_str()) != 0) {
-        const KeptErrno kept;
+        const int error = errno;
         ::unlink(temp.c_str());
-        return false;
+        return failed(error);
     }
     syncFolder(target);
-    return true;
+    return {};
+}
+
+std::string whyNotWritable(const std::string& path) {
+    const std::string target = resolved(path);
+    if (folderExists(target)) return failed(EISDIR);
+    if (isReadOnly(target)) return failed(EACCES);
+    if (injected(fault::Kind::Open, path, EACCES)) return failed(EACCES);
+    std::string temp = temporaryBeside(target);
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return failed(errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return {};
 }
 
 bool isReadOnly(const std::string& path) {
@@ -270,25 +293,40 @@ std::string joinPath(const std::string& folder, const std::string& name) {
 
 std::size_t byteOrderMarkLength(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0; }
 
-text::RuntimeError failureAt(const std::string& path, int code) {
-    int number = text::err::PermissionDenied;
-    std::string reason;
+namespace {
+
+// The run-time error number of a system error number.
+int errorNumberOf(int code) {
     switch (code) {
     case ENOSPC:
-    case EDQUOT: number = text::err::DiskFull; break;
+    case EDQUOT: return text::err::DiskFull;
     case ENOENT:
-    case ENOTDIR: number = text::err::PathNotFound; break;
+    case ENOTDIR: return text::err::PathNotFound;
+    default: return text::err::PermissionDenied;
+    }
+}
+
+} // namespace
+
+std::string describeFailure(int code) {
+    switch (code) {
     // Something else holds the name: a folder where a file should be.
     case EISDIR:
-    case ENOTEMPTY: reason = "同じ名前のフォルダがあります。"; break;
-    case EEXIST: reason = "同じ名前のファイルがあります。"; break;
+    case ENOTEMPTY: return "同じ名前のフォルダがあります。";
+    case EEXIST: return "同じ名前のファイルがあります。";
+    case ENOSPC:
+    case EDQUOT:
+    case ENOENT:
+    case ENOTDIR:
     case EACCES:
     case EPERM:
-    case EROFS: break;
-    default: reason = std::string("書き込みできません。（") + std::strerror(code) + "）"; break;
+    case EROFS: return text::describeError(errorNumberOf(code));
+    default: return std::generic_category().message(code);
     }
-    if (reason.empty()) return text::errorAt(number, path);
-    return text::RuntimeError(number, reason + "\r\n" + path);
+}
+
+text::RuntimeError failureAt(const std::string& path, int code) {
+    return text::RuntimeError(errorNumberOf(code), describeFailure(code) + "\r\n" + path);
 }
 
 std::optional<std::string_view> atomicWriteTarget(std::string_view name) {

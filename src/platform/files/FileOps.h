@@ -25,18 +25,30 @@ bool readFileInto(const std::string& path, std::string& bytes, ReadFailure* fail
 // Replaces a file through a temporary one renamed over it; false, leaving it
 // as it was, when the write fails or the file is read-only.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
+// The same, saying why a write failed (describeFailure); empty when the file
+// was written.
+std::string writeFileAtomicOrWhy(const std::string& path, std::string_view bytes);
+// Why writeFileAtomic could not write a file at the path, found without
+// writing it: its folder is missing or no folder, takes no new file (a
+// read-only or full disk; tried with a temporary file), the path is a folder
+// or a read-only file. Empty when it could.
+std::string whyNotWritable(const std::string& path);
 // Writes a file that must not exist yet, flushed to disk: a symbolic link or
 // any other file already at the path makes it fail, and nothing is ever
 // written through a link or into a file someone else put there. A failed
 // write removes what it made.
 bool createFile(const std::string& path, std::string_view bytes);
 bool fileExists(const std::string& path);
-// A failed operation leaves in errno the system's error number of what
-// failed (an injected fault the number of the failure it stands for), for
-// failureAt.
-// The run-time error a failed operation on `path` amounts to: a full disk,
-// a missing folder, a folder or file where the file should be, no
-// permission; the user is told why and where, the path on a line of its own.
+
+// Why an operation failed, as the user is told it: a full disk, a missing
+// folder, no permission (in the words of the run-time errors), a folder or a
+// file where the file should be; any other reason in the system's words
+// ("Input/output error"). `code` is the system's error number, which every
+// failed operation here leaves in errno (an injected fault the number of the
+// failure it stands for).
+std::string describeFailure(int code);
+// The run-time error a failed operation on `path` amounts to: the reason,
+// and the path on a line of its own.
 text::RuntimeError failureAt(const std::string& path, int code);
 
 // Whether a file that is there may not be changed: it is marked read-only

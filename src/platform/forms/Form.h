@@ -245,6 +245,8 @@ private:
     // what asked for it decides whether an asked outer size still holds.
     void sizeClient(double width, double height);
     Control* keyTarget() const;
+    // KeyPress of the form (with KeyPreview) and of the target; the key left.
+    int16_t keyPress(Control* target, int16_t KeyAscii);
     void pressChar(Control* target, int16_t KeyAscii);
     void keyAction(Control& c, int16_t KeyCode, int16_t Shift);
     void optionArrow(Control& c, int16_t KeyCode);

@@ -14,6 +14,7 @@
 #include "platform/text/Strings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace forms {
 
@@ -69,6 +70,9 @@ int listPage(const Control& list) {
     return item > 0 ? std::max(1, static_cast<int>(list.Height() / item) - 1) : 1;
 }
 
+// Enter, Esc, Backspace and the other codes below a blank.
+bool isControlCode(int16_t KeyAscii) { return KeyAscii > 0 && KeyAscii < 32; }
+
 TextEdit& textEdit(Control& c) {
     return c.kind() == ControlKind::TextBox ? static_cast<TextBox&>(c).edit() : static_cast<ComboBox&>(c).edit();
 }
@@ -82,6 +86,21 @@ void edit(Control& c, const F& f) {
 }
 
 void clickButton(Control& b) { raise(b.Click); }
+
+// Ctrl+Z, X, C, V and A in an edit box: the commands of its edit menu, as in
+// every Linux edit box. They press no control code through KeyPress, so a
+// box whose filter takes digits only still takes a paste of digits.
+std::optional<EditCommand> shortcutOf(int16_t KeyCode, int16_t Shift) {
+    if ((Shift & (vbCtrlMask | vbAltMask)) != vbCtrlMask) return std::nullopt;
+    switch (KeyCode) {
+    case 'Z': return EditCommand::Undo;
+    case 'X': return EditCommand::Cut;
+    case 'C': return EditCommand::Copy;
+    case 'V': return EditCommand::Paste;
+    case 'A': return EditCommand::SelectAll;
+    default: return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -115,6 +134,12 @@ void Form::dispatchKeyDown(int16_t KeyCode, int16_t Shift, std::string_view type
         if (code != 0 && target) raise(target->KeyDown, code, Shift);
         // A KeyDown handler that sets KeyCode to 0 consumes the whole key.
         if (code == 0 || !loaded_) return;
+        if (target && editsText(*target)) {
+            if (const auto command = shortcutOf(code, Shift)) {
+                editCommand(*target, *command);
+                return;
+            }
+        }
         if (target) keyAction(*target, code, Shift);
         for (char32_t ch : text::toUtf32(typed)) {
             if (ch == '\n') ch = '\r';
@@ -157,8 +182,8 @@ void Form::dispatchEditCommand(Control& box, EditCommand command) {
     });
 }
 
-// What an edit box does for a command of its edit menu, or for the control
-// character of its key (Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V) that nobody dropped.
+// What an edit box does for a command of its edit menu, or for its shortcut
+// key (Ctrl+Z, X, C, V, A) when no KeyDown handler took the key.
 void Form::editCommand(Control& c, EditCommand command) {
     switch (command) {
     case EditCommand::Undo: edit(c, [](TextEdit& e) { return e.undo(); }); break;
@@ -178,10 +203,15 @@ void Form::editCommand(Control& c, EditCommand command) {
     }
 }
 
-void Form::pressChar(Control* target, int16_t KeyAscii) {
+int16_t Form::keyPress(Control* target, int16_t KeyAscii) {
     int16_t k = KeyAscii;
     if (keyPreview_ || !target) Form_KeyPress(k);
     if (k != 0 && target) raise(target->KeyPress, k);
+    return k;
+}
+
+void Form::pressChar(Control* target, int16_t KeyAscii) {
+    const int16_t k = keyPress(target, KeyAscii);
     if (k != 0 && target && loaded_) charAction(*target, k);
 }
 
@@ -189,13 +219,9 @@ void Form::charAction(Control& c, int16_t KeyAscii) {
     if (editsText(c)) {
         switch (KeyAscii) {
         case 8: edit(c, [](TextEdit& e) { return e.backspace(); }); return;
-        case 3: editCommand(c, EditCommand::Copy); return;
-        case 24: editCommand(c, EditCommand::Cut); return;
-        case 22: editCommand(c, EditCommand::Paste); return;
-        case 26: editCommand(c, EditCommand::Undo); return;
         default: break;
         }
-        if (KeyAscii > 0 && KeyAscii < 32) return; // Enter, Esc and other control codes type nothing
+        if (isControlCode(KeyAscii)) return; // Enter, Esc and the other control codes type nothing
         const char32_t ch = charOfKeyAscii(KeyAscii);
         if (ch == 0) return;
         edit(c, [ch](TextEdit& e) {
@@ -223,21 +249,39 @@ void Form::charAction(Control& c, int16_t KeyAscii) {
     }
 }
 
-// A paste: the clipboard's first line, each character through KeyPress;
-// what it types is one undo step.
+// A paste is one edit, taken whole or not at all: the clipboard's first
+// line goes through KeyPress character by character, as if typed, and when
+// the box's filter drops a character, one cannot be stored or the paste
+// passes the box's MaxLength, the box stays as it was and beeps once. So a
+// paste never comes out as another number ("1.9" as 19 copies, "2147483648"
+// as 214). What it types is one undo step and one Change.
 void Form::pasteInto(Control& c) {
     std::string text = Clipboard::GetText();
     if (auto cut = text.find_first_of("\r\n"); cut != std::string::npos) text.resize(cut);
-    textEdit(c).endRun();
-    for (char32_t ch : text::toUtf32(text)) {
-        const int16_t k = keyAsciiOf(ch);
-        if (k == 0) {
-            Beep();
-            continue;
+    if (text.empty()) return;
+    TextEdit& box = textEdit(c);
+    const TextEdit before = box;
+    box.endRun();
+    bool whole = true;
+    {
+        const QuietBeeps quiet; // the filter's own beeps: a refused paste beeps once
+        for (char32_t ch : text::toUtf32(text)) {
+            int16_t k = keyAsciiOf(ch);
+            if (k != 0) k = keyPress(&c, k);
+            const char32_t typed = isControlCode(k) ? 0 : charOfKeyAscii(k);
+            if (typed == 0 || !loaded_ || box.typeChar(typed) != TextEdit::Typed::Inserted) {
+                whole = false;
+                break;
+            }
         }
-        pressChar(&c, k);
     }
-    textEdit(c).endRun();
+    if (!whole) {
+        box = before;
+        Beep();
+        return;
+    }
+    box.endRun();
+    edit(c, [&before](const TextEdit& e) { return e.text() != before.text(); });
 }
 
 // The arrows walk an option group (the options of one container, in tab

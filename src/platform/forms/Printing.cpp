@@ -45,6 +45,9 @@ PrintService* installed = nullptr;
 
 } // namespace
 
+PrintError::PrintError(OutputFailure f)
+    : text::RuntimeError(482, "プリンタ エラーです。\r\n" + f.file + "\r\n" + f.reason), failure(std::move(f)) {}
+
 void setPrintService(PrintService* service) { installed = service; }
 PrintService& printService() { return installed ? *installed : headless; }
 FontMetrics& documentMetrics() { return printService().documentMetrics(); }
@@ -102,18 +105,18 @@ PrintJob::PrintJob() {
     if (printer().jobs_++ == 0) printService().beginJob();
 }
 
-// Whether the job's output was written whole; only the outermost job ends
-// the printer's document and the service's job.
-bool PrintJob::finish() {
-    if (std::exchange(ended_, true)) return true;
+// Why the job's output was not written whole, if it was not; only the
+// outermost job ends the printer's document and the service's job.
+std::optional<OutputFailure> PrintJob::finish() {
+    if (std::exchange(ended_, true)) return std::nullopt;
     Printer& p = printer();
-    if (--p.jobs_ != 0) return true;
+    if (--p.jobs_ != 0) return std::nullopt;
     p.KillDoc();
     return printService().endJob();
 }
 
 void PrintJob::End() {
-    if (!finish()) throw text::RuntimeError(482, "プリンタ エラーです。");
+    if (auto failure = finish()) throw PrintError(std::move(*failure));
 }
 
 // A job left by an error: that error has been told, and is the one to tell.

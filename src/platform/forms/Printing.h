@@ -2,8 +2,10 @@
 #include "platform/forms/Device.h"
 #include "platform/forms/Services.h"
 #include "platform/forms/Surface.h"
+#include "platform/text/RuntimeError.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,21 @@ namespace forms {
 struct PageArea {
     double paperWidth = 0, paperHeight = 0;
     double left = 0, top = 0, width = 0, height = 0;
+};
+
+// Why a print's output could not be written: its file and the reason
+// (files::describeFailure).
+struct OutputFailure {
+    std::string file, reason;
+};
+
+// The run-time error of a print whose output could not be written: 482
+// "プリンタ エラーです。", its description followed by the file and the
+// reason on lines of their own.
+class PrintError : public text::RuntimeError {
+public:
+    explicit PrintError(OutputFailure failure);
+    OutputFailure failure;
 };
 
 class PrintService {
@@ -45,16 +62,20 @@ public:
     virtual std::string chosenPdf() { return ""; }
     virtual void choosePrinter(const std::string& printerName) { (void)printerName; }
     virtual void choosePdf(const std::string& path) { (void)path; }
+    // True when the printer is a PDF file chosen by the user: every print
+    // then asks for its file first and prints into it through choosePdf.
+    // A file named in advance (tests, a batch) is printed into as it is.
+    virtual bool asksForFile() { return false; }
 
     // A print document on the chosen printer; its pages start through
     // Device::startPage and it ends with Device::endDoc.
     virtual std::unique_ptr<Device> openDocument() = 0;
     // A print job holds the documents printed between its start and end
     // (the copies of one print): on a PDF target they all go into one file.
-    // endJob says whether the job's output was written whole (a PDF file on
-    // a full disk is not; the file it replaces then stays as it was).
+    // endJob says why the job's output was not written whole, if it was not
+    // (a PDF file on a full disk; the file it replaces then stays as it was).
     virtual void beginJob() {}
-    virtual bool endJob() { return true; }
+    virtual std::optional<OutputFailure> endJob() { return std::nullopt; }
 
     // A white picture of the given size in screen pixels.
     virtual std::unique_ptr<PictureDevice> openPicture(int widthPixels, int heightPixels) = 0;
@@ -111,12 +132,12 @@ public:
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
-    // Ends the job at once; a run-time error when its output could not be
+    // Ends the job at once; a PrintError when its output could not be
     // written whole, so that a print is never taken for done when it is not.
     void End();
 
 private:
-    bool finish();
+    std::optional<OutputFailure> finish();
     bool ended_ = false;
 };
 

@@ -1,6 +1,9 @@
 #include "platform/forms/testing/RecordingPrinter.h"
+#include "platform/files/FileOps.h"
 
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 
 namespace forms::doubles {
 
@@ -83,6 +86,12 @@ PageArea RecordingPrinter::pageArea(const PageSetup& setup) {
 std::unique_ptr<Device> RecordingPrinter::openDocument() {
     ++documents;
     return std::make_unique<Recorder>(*this, ++devices_, printerDots);
+}
+
+// A failed job's file is the printer's name (a PDF target's path).
+std::optional<OutputFailure> RecordingPrinter::endJob() {
+    if (!jobFails) return std::nullopt;
+    return OutputFailure{name, files::describeFailure(ENOSPC)};
 }
 
 std::unique_ptr<PictureDevice> RecordingPrinter::openPicture(int, int) {

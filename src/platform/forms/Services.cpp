@@ -38,9 +38,11 @@ struct State {
     Backend* backend = nullptr;
     MessagePresenter* presenter = nullptr;
     ModalRunner* runner = nullptr;
+    FileChooser* chooser = nullptr;
     Clock* clock = nullptr;
     FontMetrics* metrics = nullptr;
     long beeps = 0;
+    int quietBeeps = 0;
     int16_t pointer = vbDefault;
 };
 constinit State services;
@@ -106,6 +108,8 @@ void setPresenter(MessagePresenter* p) { state().presenter = p; }
 MessagePresenter* presenter() { return state().presenter; }
 void setModalRunner(ModalRunner* r) { state().runner = r; }
 ModalRunner* modalRunner() { return state().runner; }
+void setFileChooser(FileChooser* c) { state().chooser = c; }
+FileChooser* fileChooser() { return state().chooser; }
 void setClock(Clock* c) { state().clock = c; }
 Clock* injectedClock() { return state().clock; }
 void setFontMetrics(FontMetrics* m) { state().metrics = m; }
@@ -127,17 +131,27 @@ int MsgBox(const std::string& prompt, int flags, const std::optional<std::string
     return firstButtonAnswer(flags);
 }
 
+std::string SaveFileName(const std::string& title, const std::string& proposed, const std::string& filter) {
+    if (state().chooser) return state().chooser->saveFileName(title, proposed, filter);
+    if (state().backend) return state().backend->saveFileName(title, proposed, filter);
+    return proposed;
+}
+
 void runModal(Form& form) {
     if (state().runner) state().runner->run(form);
     else if (state().backend) state().backend->runModal(form);
 }
 
 void Beep() {
+    if (state().quietBeeps > 0) return;
     ++state().beeps;
     if (state().backend) state().backend->beep();
 }
 
 long beepCount() { return state().beeps; }
+
+QuietBeeps::QuietBeeps() { ++state().quietBeeps; }
+QuietBeeps::~QuietBeeps() { --state().quietBeeps; }
 
 namespace Screen {
 double Width() { return state().backend ? state().backend->screenWidth() : 1920.0 * TwipsPerPixelX; }

@@ -26,6 +26,19 @@ public:
     virtual int present(const std::string& prompt, int flags, const std::string& title) = 0;
 };
 
+// Asks for the name of a file to save into (the desktop's save dialog).
+// `proposed` is the path it starts with: the dialog opens in its folder with
+// its name filled in, and a name typed without an extension gets its
+// extension; `filter` names the files shown ("PDF ファイル (*.pdf)"). The
+// dialog does not ask before replacing a file: its caller does. "" when the
+// user cancelled.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    virtual std::string saveFileName(const std::string& title, const std::string& proposed,
+                                     const std::string& filter) = 0;
+};
+
 // Runs a modal form: returns once the form is hidden or unloaded.
 class ModalRunner {
 public:
@@ -72,6 +85,8 @@ void setPresenter(MessagePresenter* presenter);
 MessagePresenter* presenter(); // the injected one; nullptr when none
 void setModalRunner(ModalRunner* runner);
 ModalRunner* modalRunner();
+void setFileChooser(FileChooser* chooser);
+FileChooser* fileChooser(); // the injected one; nullptr when none
 void setClock(Clock* clock);
 Clock* injectedClock();
 void setFontMetrics(FontMetrics* metrics);
@@ -84,6 +99,9 @@ int MsgBox(const std::string& prompt, int flags = vbOKOnly,
            const std::optional<std::string>& title = std::nullopt);
 // The answer of a box's first button (vbOK, vbAbort, vbYes, vbRetry).
 int firstButtonAnswer(int flags);
+// The save dialog (see FileChooser); without a chooser or a backend it
+// takes the proposed path, as its Save button would.
+std::string SaveFileName(const std::string& title, const std::string& proposed, const std::string& filter);
 
 // Runs a modal form through the injected runner, else the backend's loop;
 // headless without either it returns at once.
@@ -92,6 +110,16 @@ void runModal(Form& form);
 void Beep();
 // Beeps so far (tests read it; the count runs in the program too).
 long beepCount();
+
+// Holds back the beeps made while it lives: a paste tried character by
+// character through a box's key filter beeps once, not once a character.
+class QuietBeeps {
+public:
+    QuietBeeps();
+    ~QuietBeeps();
+    QuietBeeps(const QuietBeeps&) = delete;
+    QuietBeeps& operator=(const QuietBeeps&) = delete;
+};
 
 // The screen.
 namespace Screen {

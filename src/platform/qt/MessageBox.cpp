@@ -4,6 +4,8 @@
 #include "platform/qt/Convert.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +28,10 @@ namespace {
 constexpr int ButtonMinWidth = 88; // pixels: the platform's 75 dialog units
 constexpr int ScreenMargin = 16;   // pixels left for the window frame
 constexpr int CaptionMargin = 48;  // pixels left for the caption bar and frame
-constexpr int TitleRoom = 96;      // pixels beside the title: the caption bar's icon and buttons
+// Pixels beside the title in the window manager's caption bar: its icon,
+// up to three buttons and its ends.
+constexpr int TitleRoom = 160;
+constexpr int TitlePixels = 15; // 11 pt: a common size of caption bar titles
 
 QStyle::StandardPixmap iconOf(int flags) {
     switch (flags & 0x70) {
@@ -36,6 +41,15 @@ QStyle::StandardPixmap iconOf(int flags) {
     case vbInformation: return QStyle::SP_MessageBoxInformation;
     default: return QStyle::SP_CustomBase; // none
     }
+}
+
+// The title as window managers draw it: bold, and mostly larger than the
+// text of the windows.
+QFont titleFont(const QFont& text) {
+    QFont f = text;
+    f.setBold(true);
+    f.setPixelSize(std::max(TitlePixels, QFontInfo(text).pixelSize() * 5 / 4));
+    return f;
 }
 
 } // namespace
@@ -114,9 +128,10 @@ void MessageDialog::fit() {
         textArea_->setFixedWidth(std::min(textArea_->width() + bar, widest - around));
     }
     layout()->activate();
-    // A short message under a long title widens to show the whole title,
-    // as far as the screen allows.
-    const int titled = std::min(widest, fontMetrics().horizontalAdvance(windowTitle()) + TitleRoom);
+    // A short message under a long title widens to show the whole title
+    // in the caption bar, as far as the screen allows.
+    const int titled =
+        std::min(widest, QFontMetrics(titleFont(font())).horizontalAdvance(windowTitle()) + TitleRoom);
     setFixedSize(std::max(sizeHint().width(), titled), sizeHint().height());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/qt/Binding.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/Items.h"
 #include "platform/qt/MessageBox.h"
@@ -316,6 +317,10 @@ void QtBackend::timerChanged(forms::Timer& timer) {
 
 int QtBackend::messageBox(const std::string& prompt, int flags, const std::string& title) {
     return showMessageBox(prompt, flags, title, QApplication::activeWindow());
+}
+
+std::string QtBackend::saveFileName(const std::string& title, const std::string& proposed, const std::string& filter) {
+    return askSaveFileName(title, proposed, filter, QApplication::activeWindow());
 }
 
 void QtBackend::beep() { QApplication::beep(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/forms/Printing.h"
+#include "platform/qt/DocumentMetrics.h"
 
 #include <QString>
 
@@ -8,27 +9,9 @@
 #include <memory>
 #include <string>
 
-class QImage;
 class QThreadPool;
 
 namespace qtui {
-
-// Text measured as printed: fonts unhinted at a reference resolution of
-// 1440 dots per inch (one dot a twip), sizes in points as given (not rounded
-// to screen pixels). Lines break at CR LF only, as the renderer breaks them.
-class DocumentMetrics : public forms::FontMetrics {
-public:
-    DocumentMetrics();
-    ~DocumentMetrics() override;
-    double textWidth(const forms::Font& font, std::string_view text) override;
-    double textHeight(const forms::Font& font, std::string_view text) override;
-
-private:
-    struct Cached;
-    Cached& metricsOf(const forms::Font& font);
-    std::unique_ptr<QImage> reference_;
-    std::vector<std::unique_ptr<Cached>> cache_;
-};
 
 // The print service of the program: documents on the chosen printer (the
 // desktop's default CUPS printer, or a PDF file when there is none or when
@@ -37,10 +20,11 @@ private:
 // 600 dots per inch; every document of one print job goes into one file.
 class QtPrintService : public forms::PrintService {
 public:
-    // Follows the desktop's default printer; a PDF file in the documents
-    // folder when there is none.
+    // Follows the desktop's default printer; without one a PDF file, whose
+    // every print asks for its file, in the documents folder at first.
     QtPrintService();
-    // Prints into the PDF file `pdfPath` (tests, and a chosen PDF target).
+    // Prints every job into the PDF file `pdfPath`, asking nothing (tests,
+    // benchmarks), until another printer or PDF file is chosen.
     explicit QtPrintService(const std::string& pdfPath);
     ~QtPrintService() override;
     QtPrintService(const QtPrintService&) = delete;
@@ -49,6 +33,7 @@ public:
     // Chooses a printer by name, or a PDF file (empty printer name).
     void choosePrinter(const std::string& printerName) override;
     void choosePdf(const std::string& path) override;
+    bool asksForFile() override;
     std::vector<std::string> printerNames() override;
     std::string chosenPrinter() override;
     std::string chosenPdf() override;
@@ -59,7 +44,7 @@ public:
     void followDefaultPrinter() override;
     std::unique_ptr<forms::Device> openDocument() override;
     void beginJob() override;
-    bool endJob() override;
+    std::optional<forms::OutputFailure> endJob() override;
     std::unique_ptr<forms::PictureDevice> openPicture(int widthPixels, int heightPixels) override;
 
     // The open print session: one paged device and its painter.
@@ -77,6 +62,7 @@ private:
     QString pdfPath_;
     QString chosenPrinter_, chosenPdf_;
     bool lookUpDefault_ = false;
+    bool namedInAdvance_ = false; // the PDF file of every job, given to the constructor
     int jobs_ = 0;
     std::unique_ptr<Session> session_;
     std::map<std::pair<std::string, int>, forms::PageArea> areas_;

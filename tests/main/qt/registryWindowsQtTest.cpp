@@ -17,6 +17,8 @@
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 using qtui::testing::QtDesktop;
@@ -170,4 +172,30 @@ TEST_F(RegistryWindowsQt, ARegionTypedInThePlayerDialogLetsTheFocusGo) {
     EXPECT_FALSE(f.Visible());
     EXPECT_EQ(gintDlgRet, 0);
     EXPECT_EQ(gtypEditPlayer.Location, "江別");
+}
+
+// Ctrl+A selects the whole name, so the name typed next replaces it; the
+// other shortcuts of the edit menu work as before.
+TEST_F(RegistryWindowsQt, CtrlAThenTypingReplacesTheWholeName) {
+    gstrDlgParam3 = "所属登録/編集";
+    gstrDlgParam = "札幌中央パークゴルフ協会";
+    gstrDlgParam2 = "札幌";
+    frmRegiGroup f;
+    ASSERT_TRUE(desk.show(f));
+    QtDesktop::click(f.txtAddGroup);
+    QtDesktop::key(Qt::Key_End);
+    QtDesktop::key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f.txtAddGroup.SelLength(), 12);
+    QtDesktop::type("Sapporo");
+    EXPECT_EQ(f.txtAddGroup.Text(), "Sapporo");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QtDesktop::widget(f.txtAddGroup))->text(), QStringLiteral("Sapporo"));
+    QtDesktop::key(Qt::Key_A, Qt::ControlModifier);
+    QtDesktop::key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(f.txtAddGroup.Text(), "");
+    QtDesktop::key(Qt::Key_V, Qt::ControlModifier);
+    QtDesktop::key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txtAddGroup.Text(), "SapporoSapporo");
+    QtDesktop::key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.txtAddGroup.Text(), "Sapporo");
+    f.Unload();
 }

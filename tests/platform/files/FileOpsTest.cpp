@@ -2,9 +2,11 @@
 #include "support/TempHome.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 using testsupport::readBytes;
@@ -89,6 +91,57 @@ TEST_F(FileOps, AWriteThatFailsAnywhereLeavesTheOldFileWholeAndNoLeftovers) {
     }
     // Each fault fired once and is spent.
     EXPECT_TRUE(files::writeFileAtomic(path, "new"));
+    EXPECT_EQ(readBytes(path), "new");
+}
+
+// Why a file cannot be written, in the system's words: found beforehand
+// without writing it, and said by the write itself; nothing is left behind.
+TEST_F(FileOps, AFailureIsToldInTheWordsOfTheRunTimeErrorsOrOfTheSystem) {
+    const struct {
+        int error;
+        const char* told;
+    } cases[] = {{ENOSPC, "ディスクの空き容量が不足しています。"},
+                 {ENOENT, "パスが見つかりません。"},
+                 {ENOTDIR, "パスが見つかりません。"},
+                 {EACCES, "書き込みできません。"},
+                 {EROFS, "書き込みできません。"},
+                 {EISDIR, "同じ名前のフォルダがあります。"},
+                 {EEXIST, "同じ名前のファイルがあります。"},
+                 {EIO, "Input/output error"}};
+    for (const auto& c : cases) EXPECT_EQ(files::describeFailure(c.error), c.told) << c.error;
+    const text::RuntimeError full = files::failureAt("/x/y", ENOSPC);
+    EXPECT_EQ(full.Number, text::err::DiskFull);
+    EXPECT_EQ(full.Description, "ディスクの空き容量が不足しています。\r\n/x/y");
+}
+
+TEST_F(FileOps, AnUnwritableFileSaysWhy) {
+    const auto why = [](int error) { return files::describeFailure(error); };
+    const std::string folder = home.file("data"), locked = home.file("data/locked.txt");
+    writeBytes(locked, "kept");
+    ::chmod(locked.c_str(), 0444);
+    struct Case {
+        std::string path;
+        int error;
+    };
+    const Case cases[] = {
+        {home.file("data/a.txt/x.pdf"), ENOTDIR}, {home.file("missing/x.pdf"), ENOENT},
+        {folder, EISDIR},                         {locked, EACCES},
+        {home.file("data/new.pdf"), 0},           {path, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto names = namesIn(folder);
+        EXPECT_EQ(files::whyNotWritable(c.path), c.error ? why(c.error) : "");
+        EXPECT_EQ(namesIn(folder), names);
+    }
+    EXPECT_EQ(files::writeFileAtomicOrWhy(locked, "new"), why(EACCES));
+    EXPECT_EQ(files::writeFileAtomicOrWhy(folder, "new"), why(EISDIR));
+    fault::arm(fault::Kind::WriteAfterBytes, 2);
+    EXPECT_EQ(files::writeFileAtomicOrWhy(path, "new"), why(ENOSPC)); // a full disk
+    fault::arm(fault::Kind::Open, 0, 1, "new.pdf");
+    EXPECT_EQ(files::whyNotWritable(home.file("data/new.pdf")), why(EACCES)); // another user's folder
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"a.txt", "locked.txt"}));
+    EXPECT_EQ(files::writeFileAtomicOrWhy(path, "new"), "");
     EXPECT_EQ(readBytes(path), "new");
 }
 

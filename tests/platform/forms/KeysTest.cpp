@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace forms;
 
 namespace {
@@ -66,15 +69,59 @@ TEST_F(KeysFixture, EditingKeysAndSelection) {
     EXPECT_EQ(f.txtA.Text(), "X");
 }
 
-TEST_F(KeysFixture, PasteGoesThroughKeyPressCharacterByCharacter) {
+// A paste goes through KeyPress character by character, as typed, and is
+// taken whole or refused whole: a filter that drops one of its characters,
+// a character code page 932 cannot store or a paste past MaxLength leaves
+// the box as it was, with one beep. Ctrl+V pastes even where KeyPress
+// takes digits only: the shortcut presses no control code.
+TEST_F(KeysFixture, APasteIsTakenWholeOrRefusedWholeWithOneBeep) {
     f.txtA.KeyPress = [](int16_t& k) {
-        if (k != 22 && (k < '0' || k > '9')) k = 0; // digits only, but let Ctrl+V through
+        if (k < '0' || k > '9') k = 0; // digits only
     };
-    Clipboard::SetText("1a2\r\n3");
+    f.txtA.setMaxLength(4);
+    struct Case {
+        const char* box;
+        int selStart, selLength;
+        const char* clipboard;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", 0, 0, "12\r\n3", "12"},  // the first line only
+        {"1", 1, 0, "1.9", "1"},       // not 119
+        {"", 0, 0, "2147483648", ""}, // not 2147
+        {"", 0, 0, "7x", ""},
+        {"", 0, 0, "１２", ""},         // full-width digits are not digits
+        {"12", 0, 2, "345", "345"},   // in place of the selection
+        {"123", 3, 0, "45", "123"},   // past MaxLength
+        {"123", 3, 0, "4", "1234"},
+        {"", 0, 0, "", ""},           // an empty clipboard does nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        f.txtA.setText(c.box);
+        f.txtA.setSelStart(c.selStart);
+        f.txtA.setSelLength(c.selLength);
+        Clipboard::SetText(c.clipboard);
+        const bool pasted = std::string(c.after) != c.box;
+        const bool refused = !pasted && *c.clipboard;
+        f.take();
+        const long beeps = desk.beeps();
+        sim::pressKey(f.txtA, 'V', vbCtrlMask);
+        EXPECT_EQ(f.txtA.Text(), c.after);
+        EXPECT_EQ(desk.beeps() - beeps, refused ? 1 : 0);
+        EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "txtA:Change"), pasted ? 1 : 0);
+    }
+    // Without a filter only code page 932 and the length limit refuse.
+    f.txtA.KeyPress = nullptr;
+    f.txtA.setText("");
+    Clipboard::SetText("aéb");
     sim::pressKey(f.txtA, 'V', vbCtrlMask);
-    EXPECT_EQ(f.txtA.Text(), "12"); // the first line, filtered
-    sim::inputText(f.txtA, "x9"); // an input-method commit
-    EXPECT_EQ(f.txtA.Text(), "129");
+    EXPECT_EQ(f.txtA.Text(), "");
+    Clipboard::SetText("ａ1.5");
+    sim::pressKey(f.txtA, 'V', vbCtrlMask);
+    EXPECT_EQ(f.txtA.Text(), "ａ1.5");
+    sim::inputText(f.txtA, "x9"); // an input-method commit: character by character, cut at MaxLength
+    EXPECT_EQ(f.txtA.Text(), "ａ1.5");
 }
 
 TEST_F(KeysFixture, APasteFromTheEditMenuPressesNoKeyButEachCharacterGoesThroughKeyPress) {
@@ -83,18 +130,56 @@ TEST_F(KeysFixture, APasteFromTheEditMenuPressesNoKeyButEachCharacterGoesThrough
         if (k < '0' || k > '9') k = 0; // digits only: a Ctrl+V key would be dropped too
     };
     f.txtA.setText("");
-    Clipboard::SetText("7a8\r\n9");
+    Clipboard::SetText("78\r\n9");
     f.take();
     sim::paste(f.txtA);
     EXPECT_EQ(f.txtA.Text(), "78");
-    EXPECT_EQ(f.take(), (Events{"txtA:KeyPress 55", "txtA:Change", "txtA:KeyPress 97", "txtA:KeyPress 56",
-                                "txtA:Change"}));
+    EXPECT_EQ(f.take(), (Events{"txtA:KeyPress 55", "txtA:KeyPress 56", "txtA:Change"}));
+    Clipboard::SetText("7a8");
+    sim::paste(f.txtA);
+    EXPECT_EQ(f.txtA.Text(), "78");
+    EXPECT_EQ(f.take(), (Events{"txtA:KeyPress 55", "txtA:KeyPress 97"}));
     f.txtB.SetFocus();
     f.take();
     f.dispatchEditCommand(f.txtA, EditCommand::Paste); // only into the focused box
     f.dispatchEditCommand(f.btnOK, EditCommand::Paste);
     EXPECT_EQ(f.txtA.Text(), "78");
     EXPECT_EQ(f.take(), Events{});
+}
+
+// The edit menu's shortcuts act in every edit box, also where KeyPress
+// drops every control code; KeyDown still sees the key first and may take it.
+TEST_F(KeysFixture, CtrlShortcutsAreTheEditMenusCommands) {
+    f.txtA.KeyPress = [](int16_t& k) {
+        if (k < '0' || k > '9') k = 0;
+    };
+    sim::typeText(f.txtA, "123");
+    sim::pressKey(f.txtA, 'A', vbCtrlMask);
+    EXPECT_EQ(f.txtA.SelStart(), 0);
+    EXPECT_EQ(f.txtA.SelLength(), 3);
+    sim::typeText(f.txtA, "4"); // typing replaces the whole text
+    EXPECT_EQ(f.txtA.Text(), "4");
+    sim::pressKey(f.txtA, 'A', vbCtrlMask);
+    sim::pressKey(f.txtA, 'C', vbCtrlMask);
+    EXPECT_EQ(Clipboard::GetText(), "4");
+    sim::pressKey(f.txtA, 'X', vbCtrlMask);
+    EXPECT_EQ(f.txtA.Text(), "");
+    sim::pressKey(f.txtA, 'Z', vbCtrlMask);
+    EXPECT_EQ(f.txtA.Text(), "4");
+    sim::pressKey(f.txtA, 'V', vbCtrlMask | vbAltMask); // not a shortcut
+    EXPECT_EQ(f.txtA.Text(), "4");
+    // In a drop-down combo's edit too.
+    sim::typeText(f.cobEdit, "ab");
+    sim::pressKey(f.cobEdit, 'A', vbCtrlMask);
+    sim::typeText(f.cobEdit, "c");
+    EXPECT_EQ(f.cobEdit.Text(), "c");
+    // A KeyDown handler that takes the key keeps it from the box.
+    f.txtA.KeyDown = [](int16_t& KeyCode, int16_t) {
+        if (KeyCode == 'A') KeyCode = 0;
+    };
+    sim::pressKey(f.txtA, vbKeyEnd);
+    sim::pressKey(f.txtA, 'A', vbCtrlMask);
+    EXPECT_EQ(f.txtA.SelLength(), 0);
 }
 
 // The Change events among the events since the last look.
@@ -134,8 +219,8 @@ TEST_F(KeysFixture, CtrlZUndoesThePersonsLastEdit) {
 }
 
 // The edit menu's commands press no key, so a KeyPress that drops control
-// codes does not stop them; a paste is still filtered like typing, keeps to
-// MaxLength and is one undo step.
+// codes does not stop them; a paste still goes through the filter and is
+// one undo step.
 TEST_F(KeysFixture, EditMenuCommandsActWithoutAKeyAndPasteIsFilteredAndOneStep) {
     f.txtA.KeyPress = [this](int16_t& k) {
         f.events.push_back("txtA:KeyPress " + std::to_string(k));
@@ -143,7 +228,7 @@ TEST_F(KeysFixture, EditMenuCommandsActWithoutAKeyAndPasteIsFilteredAndOneStep) 
     };
     f.txtA.setMaxLength(5);
     sim::typeText(f.txtA, "12");
-    Clipboard::SetText("3a4567\r\n8");
+    Clipboard::SetText("345\r\n8");
     sim::editMenu(f.txtA, EditCommand::Paste);
     EXPECT_EQ(f.txtA.Text(), "12345");
     f.take();

@@ -133,6 +133,10 @@ public:
         calls.push_back("box " + title);
         return vbNo;
     }
+    std::string saveFileName(const std::string& title, const std::string&, const std::string&) override {
+        calls.push_back("save " + title);
+        return {};
+    }
     void beep() override {}
     void setScreenPointer(int16_t) override {}
     void clipboardClear() override {}
@@ -151,6 +155,7 @@ struct BackendFixture : ::testing::Test {
         setBackend(&backend);
         setPresenter(nullptr);
         setModalRunner(nullptr);
+        setFileChooser(nullptr);
     }
     void TearDown() override { setBackend(nullptr); }
 };
@@ -191,9 +196,10 @@ TEST_F(BackendFixture, ServicesGoToTheBackendWhenNothingIsInjected) {
     f.timA.setInterval(100); // not loaded: the timer does not run
     f.Show(vbModal);
     EXPECT_EQ(MsgBox("?", vbYesNo), vbNo);
+    EXPECT_EQ(SaveFileName("印刷", "/tmp/a.pdf", "PDF (*.pdf)"), "");
     EXPECT_DOUBLE_EQ(Screen::Width(), 15000);
-    const std::vector<std::string> expected{"timer off", "timer on", "show AllControls", "form 5", "modal AllControls",
-                                            "hide AllControls", "box Lumora"};
+    const std::vector<std::string> expected{"timer off",         "timer on",        "show AllControls", "form 5",
+                                            "modal AllControls", "hide AllControls", "box Lumora",       "save 印刷"};
     EXPECT_EQ(backend.calls, expected);
 }
 

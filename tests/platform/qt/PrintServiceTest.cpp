@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/Printing.h"
+#include "platform/files/FileOps.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/QtPrintService.h"
 #include "platform/qt/RecentPictures.h"
@@ -14,12 +15,14 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -248,14 +251,18 @@ TEST_F(PrintService, APdfThatCannotBeWrittenWholeFailsItsJobAndKeepsTheOldFile) 
     const rlimit small{1024, old.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &small);
     int number = 0;
+    forms::OutputFailure failure;
     try {
         printOnePage();
-    } catch (const text::RuntimeError& e) {
+    } catch (const forms::PrintError& e) {
         number = e.Number;
+        failure = e.failure;
     }
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_EQ(number, 482);
+    EXPECT_EQ(failure.file, pdf);
+    EXPECT_EQ(failure.reason, files::describeFailure(EFBIG));
     EXPECT_EQ(testsupport::readBytes(pdf), "the last print");
 
     // With room the same print replaces it.
@@ -271,18 +278,21 @@ TEST_F(PrintService, APdfWhoseFileCannotBeMadeFailsItsFirstPage) {
     qtui::QtPrintService service(pdf);
     forms::setPrintService(&service);
     int number = 0;
+    std::string description;
     {
         forms::PrintJob job;
         try {
             forms::printer().Print("a page");
         } catch (const text::RuntimeError& e) {
             number = e.Number;
+            description = e.Description;
         }
         forms::printer().EndDoc();
         EXPECT_NO_THROW(job.End());
     }
     forms::setPrintService(nullptr);
     EXPECT_EQ(number, 482);
+    EXPECT_EQ(description, "プリンタ エラーです。\r\n" + pdf + "\r\n" + files::describeFailure(ENOENT));
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 

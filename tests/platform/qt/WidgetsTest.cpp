@@ -241,7 +241,11 @@ TEST_F(ShownWidgets, TextBoxesTakeOnlyWhatCodePage932Stores) {
     EXPECT_EQ(f.txtA.Text(), "12");
     EXPECT_EQ(forms::beepCount(), beeps + 1);
     forms::Clipboard::SetText("3x4\r\n5");
-    desk.key(Qt::Key_V, Qt::ControlModifier); // a paste goes through KeyPress too (first line only)
+    desk.key(Qt::Key_V, Qt::ControlModifier); // a paste goes through KeyPress too, whole or not at all
+    EXPECT_EQ(f.txtA.Text(), "12");
+    EXPECT_EQ(forms::beepCount(), beeps + 2);
+    forms::Clipboard::SetText("34\r\n5");
+    desk.key(Qt::Key_V, Qt::ControlModifier); // the first line only
     EXPECT_EQ(f.txtA.Text(), "1234");
     EXPECT_EQ(widget<QLineEdit>(f.txtA)->text(), QStringLiteral("1234"));
 }
@@ -541,12 +545,11 @@ TEST_F(ShownWidgets, TheEditMenuPastesThroughKeyPressWithoutAKey) {
         f.events.push_back("txtA:KeyPress " + std::to_string(k));
         if (k < '0' || k > '9') k = 0; // digits only: Ctrl+V as a key would be dropped too
     };
-    forms::Clipboard::SetText("7a8");
+    forms::Clipboard::SetText("78");
     chooseInNextMenu(QStringLiteral("貼り付け(&P)"));
     openEditMenu(QtDesktop::widget(f.txtA));
     EXPECT_EQ(f.txtA.Text(), "78");
-    EXPECT_EQ(f.take(), (Events{"txtA:KeyPress 55", "txtA:Change", "txtA:KeyPress 97", "txtA:KeyPress 56",
-                                "txtA:Change"}));
+    EXPECT_EQ(f.take(), (Events{"txtA:KeyPress 55", "txtA:KeyPress 56", "txtA:Change"}));
 }
 
 } // namespace

@@ -7,11 +7,16 @@
 #include "platform/qt/ShownForm.h"
 #include "platform/qt/testing/QtDesktop.h"
 #include "platform/text/RuntimeError.h"
+#include "support/TempHome.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -164,20 +169,93 @@ TEST(Windows, AMessageBoxBreaksItsTextOnlyWhereTheTextDoes) {
     }
 }
 
-// A short message keeps its whole title in view: the box is at least as
-// wide as the title, with room for the caption bar's buttons.
+// For people to look at (LUMORA_SCREENSHOTS=<folder>): the box under a
+// caption bar as window managers draw one, the title centred in `caption`
+// between an icon and three buttons of 32 pixels, cut where they begin.
+void saveFramedIfAsked(QWidget& box, const QFont& caption, const std::string& name) {
+    const char* folder = std::getenv("LUMORA_SCREENSHOTS");
+    if (!folder || !*folder) return;
+    const QPixmap inside = box.grab();
+    const int bar = 32, w = inside.width();
+    QImage framed(w, inside.height() + bar, QImage::Format_RGB32);
+    framed.fill(QColor(60, 60, 60));
+    QPainter p(&framed);
+    p.fillRect(4, 4, 24, 24, Qt::gray);
+    for (int i = 1; i <= 3; ++i) p.fillRect(w - bar * i + 4, 4, 24, 24, Qt::gray);
+    const QRect title(bar, 0, w - 4 * bar, bar);
+    p.setClipRect(title);
+    p.setFont(caption);
+    p.setPen(Qt::white);
+    p.drawText(title, Qt::AlignCenter, box.windowTitle());
+    p.setClipping(false);
+    p.drawPixmap(0, bar, inside);
+    framed.save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromStdString(name) + ".png"), "PNG");
+}
+
+// A short message keeps its whole title in view: the box is as wide as the
+// title in a caption bar's bold 11-point font, with room for the bar's icon
+// and three buttons of 32 pixels.
 TEST(Windows, AMessageBoxIsWideEnoughForItsTitle) {
     QtDesktop desk;
     forms::setPresenter(nullptr);
-    for (const std::string title : {"ﾌﾟﾚﾋﾞｭｰ", "プレイヤー登録の確認"}) {
+    int shot = 0;
+    for (const std::string title : {"ﾌﾟﾚﾋﾞｭｰ", "ﾌﾟﾘﾝﾀ設定", "プレイヤー登録の確認"}) {
         int width = 0, titleWidth = 0;
+        ++shot;
         QtDesktop::whenNextBoxShows([&](qtui::MessageDialog& box) {
             width = box.width();
-            titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle());
+            QFont caption = box.font();
+            caption.setBold(true);
+            caption.setPixelSize(15);
+            titleWidth = QFontMetrics(caption).horizontalAdvance(box.windowTitle());
+            saveFramedIfAsked(box, caption, "qt-message-box-title-" + std::to_string(shot));
         });
         forms::MsgBox("無し", forms::vbOKOnly, title);
-        EXPECT_GE(width, titleWidth + 64) << title;
+        EXPECT_GE(width, titleWidth + 4 * 32) << title;
     }
+}
+
+// The desktop's save dialog opens in the proposed file's folder with its
+// name filled in; a name typed without an extension gets the proposed
+// one's; it asks nothing about an existing file (its caller does), and a
+// cancel gives "".
+TEST(Windows, TheSaveDialogStartsWithTheProposedFile) {
+    QtDesktop desk;
+    forms::setFileChooser(nullptr);
+    testsupport::TempHome home;
+    const QString folder = QString::fromStdString(home.file("out"));
+    QDir().mkpath(folder);
+    testsupport::writeBytes(home.file("out/taken.pdf"), "an earlier print");
+    // Once the next save dialog is up: what it starts with, then `typed` as the name ("" cancels).
+    const auto whenShown = [](QString typed, QStringList& seen) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, typed, &seen] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            poll->stop();
+            poll->deleteLater();
+            seen = {dialog->windowTitle(), dialog->directory().absolutePath(), dialog->selectedFiles().value(0),
+                    dialog->nameFilters().join(";")};
+            qtui::saveScreenshotIfAsked(*dialog, "qt-save-dialog");
+            if (typed.isEmpty()) {
+                dialog->reject();
+            } else { // typed into its name box, then its Save button
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        poll->start(5);
+    };
+    QStringList seen;
+    whenShown("report", seen);
+    const std::string proposed = home.file("out/Lumora.pdf");
+    EXPECT_EQ(forms::SaveFileName("PDF ファイルに印刷", proposed, "PDF ファイル (*.pdf)"), home.file("out/report.pdf"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("PDF ファイルに印刷"), folder, QString::fromStdString(proposed),
+                                 QStringLiteral("PDF ファイル (*.pdf)")}));
+    whenShown("taken.pdf", seen);
+    EXPECT_EQ(forms::SaveFileName("PDF ファイルに印刷", proposed, "PDF ファイル (*.pdf)"), home.file("out/taken.pdf"));
+    whenShown("", seen);
+    EXPECT_EQ(forms::SaveFileName("PDF ファイルに印刷", proposed, "PDF ファイル (*.pdf)"), "");
 }
 
 // A text of more lines than the screen holds scrolls inside the box, so that

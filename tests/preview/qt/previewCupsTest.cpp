@@ -182,6 +182,7 @@ TEST(PreviewCups, PrintsAThreePageReportThroughTheDefaultQueue) {
     });
     EXPECT_FALSE(gfPrintEntryList(0, nullptr));
     EXPECT_TRUE(desk.messages().empty()) << desk.lastMessage().prompt;
+    EXPECT_TRUE(desk.fileDialogs.requests().empty()); // a printer asks for no file
 
     const std::string doc = cups.firstSpooledDocument();
     ASSERT_FALSE(doc.empty()) << run("lpstat -o 2>&1");

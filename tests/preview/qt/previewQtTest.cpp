@@ -2,8 +2,11 @@
 // to look at (LUMORA_SCREENSHOTS=<folder>), and printing a range from it
 // into one PDF file read back with pdftotext.
 #include "support/CommandOutput.h"
+#include "platform/files/FileOps.h"
+#include "support/TmpfsMount.h"
 #include "../previewFixture.h"
 
+#include "core/teamRanking.h"
 #include "platform/forms/Services.h"
 #include "platform/forms/Simulation.h"
 #include "platform/forms/testing/TestDesktop.h"
@@ -20,8 +23,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 using qtui::testing::QtDesktop;
 namespace sim = forms::sim;
@@ -130,6 +139,41 @@ TEST_F(PreviewQt, TheAdjustmentsCaptionsFitTheirLabels) {
     adjust.Unload();
 }
 
+// A preview opened after its work folder was removed shows its page.
+TEST_F(PreviewQt, AfterItsWorkFolderWasRemovedThePreviewShowsItsPage) {
+    QtDesktop desk;
+    reportfixture::makeGame(previewfixture::playersFor(1));
+    std::filesystem::remove_all(gstrTempFolder);
+    bool shown = false;
+    setPreviewWindow([&](forms::Form*) {
+        frmPpPreview f;
+        ASSERT_TRUE(desk.show(f));
+        shown = true;
+        const QImage page(QString::fromStdString(pfBmpFileName(0, 1)));
+        EXPECT_EQ(page.width(), 762);
+        EXPECT_EQ(f.imgForm.Picture(), pfBmpFileName(0, 1));
+        qtui::saveScreenshotIfAsked(f, "frmPpPreview-work-folder-made-again");
+        f.Unload();
+    });
+    EXPECT_FALSE(gfPrintEntryList(0, nullptr));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(desk.boxes().messages().empty()) << desk.boxes().last().prompt;
+}
+
+// Ctrl+A selects the whole path, so the path typed next replaces it.
+TEST_F(PreviewQt, CtrlAThenTypingReplacesThePdfPath) {
+    QtDesktop desk;
+    PrinterDialog printers;
+    ASSERT_TRUE(desk.show(printers));
+    ASSERT_EQ(printers.lstPrinter.ListIndex(), printers.lstPrinter.ListCount() - 1); // the PDF file
+    ASSERT_EQ(printers.txtPdf.Text(), pdf);
+    QtDesktop::click(printers.txtPdf);
+    QtDesktop::key(Qt::Key_A, Qt::ControlModifier);
+    QtDesktop::type("/tmp/other.pdf");
+    EXPECT_EQ(printers.txtPdf.Text(), "/tmp/other.pdf");
+    printers.Unload();
+}
+
 TEST_F(PreviewQt, PagesTwoToThreeTwiceGoIntoOneFile) {
     forms::doubles::TestDesktop desk;
     reportfixture::makeGame(previewfixture::playersFor(3));
@@ -149,6 +193,133 @@ TEST_F(PreviewQt, PagesTwoToThreeTwiceGoIntoOneFile) {
         const std::string page =
             squeezed(run("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -"));
         EXPECT_NE(page.find(titles[n - 1]), std::string::npos) << n << "\n" << page;
+    }
+}
+
+// The entries of a folder, sorted.
+std::vector<std::string> entries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Two reports printed into PDF files in one run make two whole files: the
+// printer dialog chooses a PDF file, and each print then asks for its file
+// through the save dialog, proposing a name not taken yet. Choosing an
+// existing file asks before replacing it; a cancel prints nothing.
+TEST_F(PreviewQt, TwoReportsPrintedIntoPdfFilesMakeTwoFiles) {
+    forms::doubles::TestDesktop desk;
+    reportfixture::makeGame(previewfixture::playersFor(2));
+    gsCalTeamList();
+    const std::string out = folders.home.file("out");
+    std::filesystem::create_directories(out);
+    const auto printFromThePreview = [&](bool chooseThePdfFile) {
+        desk.modal.add<frmPpPreview>([&, chooseThePdfFile](frmPpPreview& f) {
+            if (chooseThePdfFile) {
+                desk.modal.add<PrinterDialog>([&](PrinterDialog& d) {
+                    sim::chooseItem(d.lstPrinter, d.lstPrinter.ListCount() - 1);
+                    d.txtPdf.setText(out + "/Lumora.pdf");
+                    sim::click(d.btnOK);
+                });
+                sim::click(f.mnuPrint_Setup);
+            }
+            desk.modal.add<frmPpPrintSetup>([](frmPpPrintSetup& d) { sim::click(d.btnOK); });
+            sim::click(f.mnuPrint_Print);
+            sim::click(f.mnuEnd);
+        });
+    };
+    printFromThePreview(true);
+    EXPECT_FALSE(gfPrintEntryList(0, nullptr));
+    printFromThePreview(false);
+    EXPECT_FALSE(gfPrintTeamList(0, nullptr));
+    EXPECT_TRUE(desk.messages().empty()) << desk.lastMessage().prompt;
+
+    const auto& asked = desk.fileDialogs.requests();
+    const std::string first = out + "/** 秋季リーグ **  青空コース.pdf", second = out + "/** 秋季リーグ **  青空コース (2).pdf";
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].proposed, first);
+    EXPECT_EQ(asked[1].proposed, second);
+    EXPECT_EQ(entries(out), (std::vector<std::string>{std::filesystem::path(second).filename().string(),
+                                                      std::filesystem::path(first).filename().string()}));
+    EXPECT_NE(run("pdfinfo '" + first + "'").find("Pages:           2"), std::string::npos);
+    EXPECT_NE(squeezed(run("pdftotext '" + first + "' -")).find("参加一覧（2/2）"), std::string::npos);
+    EXPECT_NE(squeezed(run("pdftotext '" + second + "' -")).find("チーム一覧表"), std::string::npos);
+
+    const std::string firstBytes = testsupport::readBytes(first);
+    desk.fileDialogs.answer(first);
+    desk.boxes.answer(forms::vbNo);
+    desk.fileDialogs.cancel();
+    printFromThePreview(false);
+    EXPECT_FALSE(gfPrintTeamList(0, nullptr));
+    ASSERT_EQ(desk.messages().size(), 1u);
+    EXPECT_EQ(desk.lastMessage().prompt, first + "\r\nこのファイルは既にあります。置き換えますか？");
+    EXPECT_EQ(asked.size(), 4u);
+    EXPECT_EQ(testsupport::readBytes(first), firstBytes);
+    EXPECT_EQ(entries(out).size(), 2u);
+}
+
+// A PDF file that cannot be written: the print says which file and the
+// system's reason after its usual beginning, once, and leaves no file.
+TEST(PreviewPdfTargets, AnUnwritableFileIsNamedWithTheReasonAndNothingIsLeft) {
+    namespace fs = std::filesystem;
+    qtui::testing::application();
+    previewfixture::Folders folders;
+    const fs::path home = folders.home.path();
+    testsupport::writeBytes((home / "note.txt").string(), "not a folder");
+    for (const char* folder : {"folder.pdf", "ro", "full"}) fs::create_directories(home / folder);
+    const testsupport::TmpfsMount readOnly((home / "ro").string(), MS_RDONLY, "");
+    const testsupport::TmpfsMount full((home / "full").string(), 0, "size=8k");
+    reportfixture::makeGame(previewfixture::playersFor(1));
+    const std::string drawing = "プリンタ印刷に失敗しました。\r\nErrorCode=482\r\n";
+    const std::string ending = "mnuPrint_Print_Click(): プリンタ エラーです。\r\n";
+    struct Case {
+        const char* what;
+        std::string pdf;
+        const std::string& message;
+        int reason; // the system's error; 0: any
+        const testsupport::TmpfsMount* mount;
+    };
+    const Case cases[] = {
+        {"below a file", (home / "note.txt/report.pdf").string(), drawing, ENOTDIR, nullptr},
+        {"in a missing folder", (home / "missing/report.pdf").string(), drawing, ENOENT, nullptr},
+        {"a folder", (home / "folder.pdf").string(), drawing, EISDIR, nullptr},
+        {"under /proc", "/proc/lumora-report.pdf", drawing, 0, nullptr},
+        {"in a read-only folder", (home / "ro/report.pdf").string(), drawing, EROFS, &readOnly},
+        {"on a full disk", (home / "full/report.pdf").string(), ending, ENOSPC, &full},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.mount && !c.mount->ok()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": no tmpfs (" << c.mount->why() << ")\n";
+            continue;
+        }
+        // The test's folders hold nothing new afterwards (/proc changes by itself).
+        const fs::path folder = fs::path(c.pdf).parent_path();
+        const bool ours = c.pdf.starts_with(home.string()) && fs::is_directory(folder);
+        const auto before = ours ? entries(folder) : std::vector<std::string>{};
+        qtui::QtPrintService service{c.pdf};
+        Installed installed{service};
+        forms::doubles::TestDesktop desk;
+        desk.modal.add<frmPpPreview>([&](frmPpPreview& f) {
+            desk.modal.add<frmPpPrintSetup>([](frmPpPrintSetup& d) { sim::click(d.btnOK); });
+            sim::click(f.mnuPrint_Print);
+            sim::click(f.mnuEnd);
+        });
+        EXPECT_FALSE(gfPrintEntryList(0, nullptr));
+        ASSERT_EQ(desk.messages().size(), 1u) << desk.lastMessage().prompt;
+        const std::string& prompt = desk.lastMessage().prompt;
+        const std::string named = c.message + c.pdf + "\r\n";
+        EXPECT_TRUE(prompt.starts_with(named)) << prompt;
+        if (c.reason) {
+            EXPECT_EQ(prompt, named + files::describeFailure(c.reason));
+        } else {
+            EXPECT_GT(prompt.size(), named.size()) << "a reason follows";
+        }
+        if (ours) {
+            EXPECT_EQ(entries(folder), before);
+        }
+        EXPECT_FALSE(fs::is_regular_file(c.pdf));
     }
 }
 

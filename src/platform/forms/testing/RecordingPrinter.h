@@ -36,13 +36,14 @@ public:
     PageArea pageArea(const PageSetup& setup) override;
     std::unique_ptr<Device> openDocument() override;
     void beginJob() override { ++jobs; }
-    bool endJob() override { return !jobFails; }
+    std::optional<OutputFailure> endJob() override;
     std::unique_ptr<PictureDevice> openPicture(int widthPixels, int heightPixels) override;
     std::vector<std::string> printerNames() override { return printers; }
     std::string chosenPrinter() override { return pdf.empty() ? name : ""; }
     std::string chosenPdf() override { return pdf; }
     void choosePrinter(const std::string& printerName) override { name = printerName, pdf.clear(); }
     void choosePdf(const std::string& path) override { name = pdf = path; }
+    bool asksForFile() override { return !pdf.empty(); }
 
     // The recording, in order.
     std::vector<Drawing> drawings;
@@ -59,7 +60,8 @@ public:
     std::vector<std::string> printers;
     std::string pdf;
     int documents = 0, jobs = 0;
-    // Every job's output fails to be written whole, as on a full disk.
+    // Every job's output fails to be written whole, as on a full disk; its
+    // file is `name`.
     bool jobFails = false;
     // Pictures opened so far; saving them writes a small bitmap file unless
     // savesFail, when every save fails as on a folder that cannot be written.

@@ -11,6 +11,7 @@ namespace {
 struct Saved {
     Backend* backend;
     MessagePresenter* presenter;
+    FileChooser* chooser;
     ModalRunner* runner;
     Clock* clock;
     FontMetrics* metrics;
@@ -34,6 +35,15 @@ int RecorderPresenter::present(const std::string& prompt, int flags, const std::
     messages_.push_back({prompt, flags, title});
     if (answers_.empty()) return firstButtonAnswer(flags);
     const int reply = answers_.front();
+    answers_.pop_front();
+    return reply;
+}
+
+std::string SaveDialogs::saveFileName(const std::string& title, const std::string& proposed,
+                                      const std::string& filter) {
+    requests_.push_back({title, proposed, filter});
+    if (answers_.empty()) return proposed;
+    std::string reply = std::move(answers_.front());
     answers_.pop_front();
     return reply;
 }
@@ -66,9 +76,11 @@ void ModalScripts::run(Form& form) {
 }
 
 TestDesktop::TestDesktop() : beepsAtStart_(beepCount()) {
-    savedStack().push_back({backend(), presenter(), modalRunner(), injectedClock(), fontMetrics(), &files::opener()});
+    savedStack().push_back(
+        {backend(), presenter(), fileChooser(), modalRunner(), injectedClock(), fontMetrics(), &files::opener()});
     setBackend(nullptr);
     setPresenter(&boxes);
+    setFileChooser(&fileDialogs);
     setModalRunner(&modal);
     setClock(&clock);
     setFontMetrics(&metrics);
@@ -82,6 +94,7 @@ TestDesktop::~TestDesktop() {
     savedStack().pop_back();
     setBackend(s.backend);
     setPresenter(s.presenter);
+    setFileChooser(s.chooser);
     setModalRunner(s.runner);
     setClock(s.clock);
     setFontMetrics(s.metrics);

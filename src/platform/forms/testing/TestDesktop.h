@@ -33,6 +33,25 @@ private:
     std::deque<int> answers_;
 };
 
+struct SaveRequest {
+    std::string title, proposed, filter;
+};
+
+// Records every save dialog and answers from a queue (default: the
+// proposed path, as the dialog's Save button; "" is a cancel).
+class SaveDialogs : public FileChooser {
+public:
+    std::string saveFileName(const std::string& title, const std::string& proposed,
+                             const std::string& filter) override;
+    void answer(std::string path) { answers_.push_back(std::move(path)); }
+    void cancel() { answers_.push_back(""); }
+    const std::vector<SaveRequest>& requests() const { return requests_; }
+
+private:
+    std::vector<SaveRequest> requests_;
+    std::deque<std::string> answers_;
+};
+
 // A clock that stands still until told otherwise; sleeping advances it.
 class FixedClock : public Clock {
 public:
@@ -91,9 +110,9 @@ public:
     std::vector<std::string> opened;
 };
 
-// Installs a recorder presenter, a fixed clock, modal scripts, the fixed-pitch
-// metrics and a fake opener, with no backend, an empty clipboard and the
-// default pointer; puts the previous services back on destruction, and fails
+// Installs a recorder presenter, recorded save dialogs, a fixed clock, modal
+// scripts, the fixed-pitch metrics and a fake opener, with no backend, an
+// empty clipboard and the default pointer; puts the previous services back on destruction, and fails
 // the running test when windows are still loaded then.
 class TestDesktop {
 public:
@@ -110,6 +129,7 @@ public:
     long beeps() const;
 
     RecorderPresenter boxes;
+    SaveDialogs fileDialogs;
     FixedClock clock;
     ModalScripts modal;
     FakeOpener opener;
