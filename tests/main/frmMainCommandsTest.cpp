@@ -6,11 +6,12 @@
 #include "main/frmCourceRegi.h"
 #include "main/frmPlayers.h"
 #include "main/frmSeriesRegi.h"
+#include "platform/forms/Services.h"
 #include "reports/game/frmSelectPrintScore.h"
+#include "support/files/FileFaults.h"
 #include "tally/frmCategory.h"
 #include "tally/frmGameInfo.h"
 #include "tally/frmNewScoreSetup.h"
-#include "platform/forms/Services.h"
 
 #include <filesystem>
 #include <sys/stat.h>

@@ -2,11 +2,11 @@
 #include "core/resultRecords.h"
 #include "main/windowSeams.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "reports/season/frmPrintTotalGames.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 

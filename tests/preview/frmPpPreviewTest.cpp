@@ -4,9 +4,6 @@
 
 #include "core/globals.h"
 #include "core/iniFile.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "preview/PrinterDialog.h"
 #include "preview/frmPpAdjust.h"
 #include "preview/frmPpPreview.h"
@@ -15,6 +12,9 @@
 #include "preview/modPpPreview.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "support/TempHome.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <filesystem>
 #include <functional>

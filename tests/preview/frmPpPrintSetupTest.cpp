@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "preview/frmPpPrintSetup.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <functional>
 #include <string>

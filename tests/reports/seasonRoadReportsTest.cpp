@@ -1,10 +1,10 @@
 #include "seasonReportFixture.h"
 
 #include "platform/forms/Label.h"
-#include "platform/forms/Simulation.h"
 #include "reports/game/frmSelectPrintMember.h"
 #include "reports/game/reportWindow.h"
 #include "reports/season/frmPrintTotalGames.h"
+#include "support/forms/Simulation.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,5 +1,7 @@
 #include "platform/files/FileOps.h"
 
+#include "platform/files/FileHook.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -69,8 +71,8 @@ bool readInto(const std::string& path, std::string& bytes, ReadFailure* failure,
         return false;
     };
     if (failure) *failure = ReadFailure::None;
-    probe::noteRead(path);
-    int fd = fault::shouldFail(fault::Kind::Open, path) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
+    noteWholeRead(path);
+    int fd = stepFails(fault::Kind::Open, path) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
     // The rare failed open asks the disk once more, so that Missing means what fileExists says.
     if (fd < 0) return fail(fileExists(path) ? ReadFailure::Unreadable : ReadFailure::Missing);
     struct stat st {};
@@ -126,18 +128,18 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     ::fchmod(fd, modeFor(target));
 
     long limit = 0;
-    if (fault::shouldFail(fault::Kind::WriteAfterBytes, path, &limit)) {
+    if (stepFails(fault::Kind::WriteAfterBytes, path, &limit)) {
         std::size_t part = std::min(bytes.size(), static_cast<std::size_t>(std::max(limit, 0L)));
         writeAll(fd, bytes.data(), part);
         return fail();
     }
     if (!writeAll(fd, bytes.data(), bytes.size())) return fail();
-    if (fault::shouldFail(fault::Kind::Flush, path) || ::fsync(fd) != 0) return fail();
+    if (stepFails(fault::Kind::Flush, path) || ::fsync(fd) != 0) return fail();
     if (::close(fd) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
-    if (fault::shouldFail(fault::Kind::Rename, path) || ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (stepFails(fault::Kind::Rename, path) || ::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
@@ -157,7 +159,7 @@ bool fileExists(const std::string& path) {
 }
 
 bool fileOpens(const std::string& path) {
-    if (!fileExists(path) || fault::shouldFail(fault::Kind::Open, path)) return false;
+    if (!fileExists(path) || stepFails(fault::Kind::Open, path)) return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     ::close(fd);
@@ -185,12 +187,12 @@ bool createFile(const std::string& path, std::string_view bytes) {
         return false;
     };
     long limit = 0;
-    if (fault::shouldFail(fault::Kind::WriteAfterBytes, path, &limit)) {
+    if (stepFails(fault::Kind::WriteAfterBytes, path, &limit)) {
         writeAll(fd, bytes.data(), std::min(bytes.size(), static_cast<std::size_t>(std::max(limit, 0L))));
         return fail();
     }
     if (!writeAll(fd, bytes.data(), bytes.size())) return fail();
-    if (fault::shouldFail(fault::Kind::Flush, path) || ::fsync(fd) != 0) return fail();
+    if (stepFails(fault::Kind::Flush, path) || ::fsync(fd) != 0) return fail();
     if (::close(fd) != 0) {
         ::unlink(path.c_str());
         return false;
@@ -199,13 +201,13 @@ bool createFile(const std::string& path, std::string_view bytes) {
 }
 
 bool copyFile(const std::string& from, const std::string& to) {
-    if (fault::shouldFail(fault::Kind::Copy, from + "\n" + to)) return false;
+    if (stepFails(fault::Kind::Copy, from, to)) return false;
     std::string bytes;
     return readInto(from, bytes, nullptr, O_NOFOLLOW) && createFile(to, bytes);
 }
 
 bool removeFile(const std::string& path) {
-    if (fault::shouldFail(fault::Kind::Remove, path)) return false;
+    if (stepFails(fault::Kind::Remove, path)) return false;
     if (::unlink(path.c_str()) == 0) {
         syncFolder(path);
         return true;
@@ -215,7 +217,7 @@ bool removeFile(const std::string& path) {
 
 bool renameFile(const std::string& from, const std::string& to) {
     // A read-only file is kept from a rename as from any other write.
-    if (fault::shouldFail(fault::Kind::Rename, from + "\n" + to) || isReadOnly(to)) return false;
+    if (stepFails(fault::Kind::Rename, from, to) || isReadOnly(to)) return false;
     if (::rename(from.c_str(), to.c_str()) != 0) return false;
     syncFolder(to);
     return true;

@@ -8,11 +8,11 @@
 #include "main/frmMain.h"
 #include "main/windowSeams.h"
 #include "platform/qt/ControlWidgets.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/DataFolder.h"
 #include "support/GridCells.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/forms/Forms.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/QtBackend.h"
+#include "support/forms/TestDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
