@@ -1,24 +1,23 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README: `make run` and `make test`. Both use build/:
+# `make run` configures it for the program alone (no test, no benchmark, and
+# neither GoogleTest nor Google Benchmark needed), `make test` for everything.
 BUILD_DIR   ?= build
 CMAKE_FLAGS ?=
 JOBS        ?= $(shell nproc)
 
-.PHONY: run test deps configure build clean
+.PHONY: run test clean
 
-deps:
-	@scripts/install-deps
-
-configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) >/dev/null
-
-build: configure
+run:
+	@scripts/install-deps --program
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DLUMORA_TESTS=OFF -DLUMORA_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
-
-test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
-
-run: build
 	@exec $(BUILD_DIR)/src/app/lumora
 
+test:
+	@scripts/install-deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DLUMORA_TESTS=ON -DLUMORA_BENCH=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-fuzz
+	rm -rf $(BUILD_DIR) build-asan build-tsan build-fuzz

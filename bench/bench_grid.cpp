@@ -6,7 +6,7 @@
 // "us_per_view").
 #include "GridBench.h"
 
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/forms/TestDesktop.h"
 
 #include <benchmark/benchmark.h>
 

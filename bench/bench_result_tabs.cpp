@@ -18,10 +18,10 @@
 #include "core/globals.h"
 #include "core/rankOneGame.h"
 #include "core/registries.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 #include "tally/frmBrenmoor.h"
 #include "tally/resultLists.h"
 

@@ -14,9 +14,9 @@
 #include "core/gameFile.h"
 #include "core/gameRecords.h"
 #include "core/registries.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/TestDesktop.h"
 #include "tally/frmBrenmoor.h"
 
 namespace {

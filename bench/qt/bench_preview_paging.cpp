@@ -10,8 +10,6 @@
 #include "../benchSupport.h"
 
 #include "core/globals.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/RecordingPrinter.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPrintService.h"
@@ -19,6 +17,8 @@
 #include "preview/modPpPreview.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "reports/reportFixture.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/Simulation.h"
 
 #include "qtApplication.h"
 

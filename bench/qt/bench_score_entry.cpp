@@ -12,10 +12,10 @@
 #include "core/globals.h"
 #include "core/iniFile.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/qt/QtBackend.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/TestDesktop.h"
 #include "tally/frmScore.h"
 
 #include "qtApplication.h"

@@ -19,12 +19,12 @@
 
 #include "core/courseRules.h"
 #include "core/season.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/RecordingPrinter.h"
 #include "platform/qt/QtPrintService.h"
 #include "preview/modPpPreview.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "reports/season/frmPrintTotalGames.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/Simulation.h"
 
 #include <filesystem>
 #include <string>

@@ -8,10 +8,10 @@
 #include "core/startUp.h"
 #include "main/frmMain.h"
 #include "platform/forms/Services.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/qt/QtBackend.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/TestDesktop.h"
 
 #include "qtApplication.h"
 

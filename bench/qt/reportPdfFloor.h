@@ -2,10 +2,10 @@
 // What the report benchmarks share: the Qt application, and the floor of a
 // printed report: its own drawings, recorded once, drawn with QPainter
 // straight onto a QPdfWriter.
-#include "platform/forms/testing/RecordingPrinter.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/QtBackend.h"
 #include "qtApplication.h"
+#include "support/forms/RecordingPrinter.h"
 
 #include <QApplication>
 #include <QPageLayout>

@@ -6,6 +6,7 @@
 #include "platform/files/FileOps.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/files/FileFaults.h"
 
 // A fresh data folder with the path globals pointing into it, and the game
 // records emptied, for every test of the stored games.

@@ -6,6 +6,7 @@
 
 #include "core/iniFile.h"
 #include "gameFileFixture.h"
+#include "support/files/FileFaults.h"
 
 using testsupport::GameEntry;
 

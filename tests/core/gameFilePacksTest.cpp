@@ -9,10 +9,10 @@
 #include "core/iniFile.h"
 #include "core/resultRecords.h"
 #include "gameFileFixture.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
 #include "platform/text/Strings.h"
+#include "support/forms/TestDesktop.h"
 
 using testsupport::GameEntry;
 

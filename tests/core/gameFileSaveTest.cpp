@@ -8,7 +8,8 @@
 #include "core/iniFile.h"
 #include "gameFileFixture.h"
 #include "platform/forms/Types.h"
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/files/FileFaults.h"
+#include "support/forms/TestDesktop.h"
 
 using testsupport::DataFolder;
 using testsupport::readBytes;

@@ -1,8 +1,8 @@
 #include "core/helpers.h"
 #include "platform/files/Opener.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/text/Format.h"
 #include "platform/text/RuntimeError.h"
+#include "support/forms/TestDesktop.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

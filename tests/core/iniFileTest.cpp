@@ -1,8 +1,9 @@
 #include "core/iniFile.h"
-#include "platform/text/Cp932.h"
 #include "platform/files/FileOps.h"
-#include "platform/forms/testing/TestDesktop.h"
+#include "platform/text/Cp932.h"
 #include "support/TempHome.h"
+#include "support/files/FileFaults.h"
+#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 

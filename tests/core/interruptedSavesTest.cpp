@@ -21,10 +21,10 @@
 #include "core/registryFile.h"
 #include "core/startUp.h"
 #include "platform/files/FileOps.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/text/Numbers.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/TestDesktop.h"
 
 using testsupport::readBytes;
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
 #include "core/gameRecords.h"
+#include "core/globals.h"
 #include "core/players.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ListControls.h"
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/forms/TestDesktop.h"
 
 namespace {
 

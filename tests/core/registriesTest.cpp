@@ -5,9 +5,9 @@
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "core/registries.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/TestDesktop.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "core/globals.h"
 #include "core/resultRecords.h"
 #include "core/season.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/TestDesktop.h"
 
 // One season shared by every season test: four stored games of different
 // shapes and handicap kinds, with teams, incomplete courses, holes in one,

@@ -3,10 +3,11 @@
 #include "core/startUp.h"
 #include "platform/files/FileOps.h"
 #include "platform/files/Folders.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "support/LockHolder.h"
 #include "support/TempHome.h"
+#include "support/files/FileFaults.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 

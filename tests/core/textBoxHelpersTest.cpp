@@ -1,7 +1,8 @@
 #include "core/textBoxHelpers.h"
 
 #include "platform/forms/Forms.h"
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 

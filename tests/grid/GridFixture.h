@@ -2,7 +2,7 @@
 #include "grid/uctMyGrid.h"
 
 #include "platform/forms/Form.h"
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "GridFixture.h"
 #include "support/GridCells.h"
 
-#include "platform/forms/Simulation.h"
+#include "support/forms/Simulation.h"
 
 using namespace forms;
 

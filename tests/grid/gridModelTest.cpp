@@ -2,7 +2,7 @@
 // conversions, snapping, selection by code, and positions kept or reset.
 #include "GridFixture.h"
 
-#include "platform/forms/Simulation.h"
+#include "support/forms/Simulation.h"
 
 using namespace forms;
 

@@ -4,7 +4,7 @@
 #include "GridFixture.h"
 #include "support/GridCells.h"
 
-#include "platform/forms/Simulation.h"
+#include "support/forms/Simulation.h"
 
 #include <functional>
 #include <sstream>

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/forms/Form.h"
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 

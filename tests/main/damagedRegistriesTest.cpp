@@ -11,8 +11,9 @@
 #include "main/frmRegiGroup.h"
 #include "main/frmRegiPlayer.h"
 #include "main/frmSeriesRegi.h"
-#include "platform/forms/Simulation.h"
 #include "registryFixture.h"
+#include "support/files/FileFaults.h"
+#include "support/forms/Simulation.h"
 
 #include <functional>
 #include <memory>

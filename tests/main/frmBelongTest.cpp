@@ -1,11 +1,12 @@
-#include "main/frmBelong.h"
-#include "main/frmRegiGroup.h"
 #include "core/iniFile.h"
 #include "core/registries.h"
+#include "main/frmBelong.h"
+#include "main/frmRegiGroup.h"
 #include "platform/forms/Services.h"
-#include "platform/forms/Simulation.h"
 #include "registryFixture.h"
 #include "support/GridCells.h"
+#include "support/files/FileFaults.h"
+#include "support/forms/Simulation.h"
 
 namespace sim = forms::sim;
 

@@ -6,12 +6,13 @@
 #include "main/frmCourceRegi.h"
 #include "main/frmPlayers.h"
 #include "main/frmSeriesRegi.h"
+#include "platform/forms/Services.h"
 #include "reports/game/frmSelectPrintScore.h"
 #include "reports/season/frmPrintTotalGames.h"
+#include "support/files/FileFaults.h"
 #include "tally/frmCategory.h"
 #include "tally/frmGameInfo.h"
 #include "tally/frmNewScoreSetup.h"
-#include "platform/forms/Services.h"
 
 #include <filesystem>
 #include <sys/stat.h>

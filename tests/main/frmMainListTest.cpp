@@ -3,6 +3,7 @@
 
 #include "main/frmPeriod.h"
 #include "platform/forms/Services.h"
+#include "support/files/FileFaults.h"
 
 #include <map>
 

@@ -4,6 +4,7 @@
 #include "core/frmAbout.h"
 #include "core/productInfo.h"
 #include "platform/forms/Services.h"
+#include "support/files/FileFaults.h"
 
 namespace sim = forms::sim;
 

@@ -2,9 +2,10 @@
 #include "main/frmCourceRegi.h"
 #include "main/frmGetName.h"
 #include "main/frmSeriesRegi.h"
-#include "platform/forms/Simulation.h"
 #include "platform/forms/Services.h"
 #include "registryFixture.h"
+#include "support/files/FileFaults.h"
+#include "support/forms/Simulation.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "main/frmPeriod.h"
 
 #include "core/globals.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
-#include "main/frmPlayers.h"
-#include "main/frmRegiPlayer.h"
 #include "core/iniFile.h"
 #include "core/registries.h"
+#include "main/frmPlayers.h"
+#include "main/frmRegiPlayer.h"
 #include "platform/forms/Services.h"
-#include "platform/forms/Simulation.h"
 #include "registryFixture.h"
+#include "support/files/FileFaults.h"
+#include "support/forms/Simulation.h"
 
 namespace sim = forms::sim;
 

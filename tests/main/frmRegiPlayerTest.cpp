@@ -1,7 +1,8 @@
 #include "main/frmRegiPlayer.h"
-#include "platform/forms/Simulation.h"
 #include "platform/text/Strings.h"
 #include "registryFixture.h"
+#include "support/files/FileFaults.h"
+#include "support/forms/Simulation.h"
 
 namespace sim = forms::sim;
 

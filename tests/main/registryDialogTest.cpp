@@ -1,7 +1,7 @@
 #include "main/registryDialog.h"
 #include "platform/forms/Services.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/text/RuntimeError.h"
+#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 

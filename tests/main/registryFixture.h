@@ -2,9 +2,10 @@
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "platform/files/FileOps.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/files/FileFaults.h"
+#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 #include <string>

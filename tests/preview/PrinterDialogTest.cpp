@@ -2,11 +2,12 @@
 
 #include "core/globals.h"
 #include "platform/files/FileOps.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "preview/PrinterDialog.h"
+#include "support/files/FileFaults.h"
 #include "support/TempHome.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <cerrno>
 #include <filesystem>

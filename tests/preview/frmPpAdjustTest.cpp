@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "preview/frmPpAdjust.h"
 #include "preview/modPpPreview.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <functional>
 

@@ -5,10 +5,10 @@
 
 #include "core/globals.h"
 #include "core/iniFile.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/text/RuntimeError.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 #include "preview/PrinterDialog.h"
 #include "preview/frmPpAdjust.h"
 #include "preview/frmPpPreview.h"

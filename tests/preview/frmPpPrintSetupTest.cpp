@@ -2,8 +2,8 @@
 
 #include "core/globals.h"
 #include "platform/forms/Services.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 #include "preview/frmPpPrintSetup.h"
 
 #include <functional>

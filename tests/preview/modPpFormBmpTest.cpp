@@ -4,10 +4,10 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Graphics.h"
 #include "platform/forms/Label.h"
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "preview/modPpFormBmp.h"
 #include "preview/modPpPreview.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/TestDesktop.h"
 
 #include <memory>
 #include <string>

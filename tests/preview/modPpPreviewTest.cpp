@@ -4,11 +4,11 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Printing.h"
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/text/RuntimeError.h"
 #include "preview/modPpFormBmp.h"
 #include "preview/modPpPreview.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/TestDesktop.h"
 
 #include <string>
 #include <vector>

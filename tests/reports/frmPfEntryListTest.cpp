@@ -3,11 +3,11 @@
 #include "reportFixture.h"
 #include "reportPages.h"
 
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "preview/modPpFormBmp.h"
 #include "preview/modPpPreview.h"
 #include "reports/game/frmPfEntryList.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/TestDesktop.h"
 
 #include <algorithm>
 #include <string>

@@ -3,9 +3,9 @@
 #include "reportFixture.h"
 #include "reportPages.h"
 
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "reports/game/frmPfScore.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/TestDesktop.h"
 
 #include <algorithm>
 #include <string>

@@ -5,10 +5,10 @@
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "core/resultRecords.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "preview/modPpPreview.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "reports/season/frmPfSeasonTotalRanking.h"
+#include "support/forms/TestDesktop.h"
 
 #include <algorithm>
 #include <string>

@@ -4,9 +4,9 @@
 #include "reportPages.h"
 
 #include "core/resultRecords.h"
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "reports/game/frmPfTeamList.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/TestDesktop.h"
 
 #include <string>
 #include <vector>

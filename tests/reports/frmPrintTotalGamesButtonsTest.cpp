@@ -1,10 +1,10 @@
 #include "seasonReportFixture.h"
 
 #include "core/iniFile.h"
-#include "platform/forms/Simulation.h"
 #include "reports/season/frmPfSeasonEntryList.h"
 #include "reports/season/frmPfSeasonTotalRanking.h"
 #include "reports/season/frmPrintTotalGames.h"
+#include "support/forms/Simulation.h"
 #include "tally/frmCategory.h"
 
 #include <cstdio>

@@ -4,11 +4,11 @@
 #include "core/globals.h"
 #include "core/iniFile.h"
 #include "core/resultRecords.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 

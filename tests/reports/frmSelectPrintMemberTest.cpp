@@ -3,11 +3,11 @@
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "core/iniFile.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "reports/game/frmSelectPrintMember.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <string>
 #include <vector>

@@ -5,12 +5,12 @@
 
 #include "core/iniFile.h"
 #include "core/resultRecords.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "reports/game/frmPfPersonRanking.h"
 #include "reports/game/frmSelectPrintScore.h"
 #include "support/DataFolder.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 #include "tally/frmCategory.h"
 
 #include <optional>

@@ -7,8 +7,8 @@
 #include "core/rankOneGame.h"
 #include "core/resultRecords.h"
 #include "core/teamRanking.h"
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/TestDesktop.h"
 
 #include <algorithm>
 #include <functional>

@@ -3,9 +3,9 @@
 #include "reportPages.h"
 
 #include "core/globals.h"
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "reports/reportWindow.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/TestDesktop.h"
 
 #include <string>
 

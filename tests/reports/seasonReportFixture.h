@@ -5,11 +5,11 @@
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "core/resultRecords.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "preview/modPpPreview.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/TestDesktop.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "core/bestCourse.h"
 #include "core/rankOneGame.h"
 #include "core/teamRanking.h"
-#include "platform/forms/Simulation.h"
+#include "support/forms/Simulation.h"
 #include "reports/game/frmSelectPrintMember.h"
 #include "reports/reportWindow.h"
 #include "reports/season/frmPrintTotalGames.h"

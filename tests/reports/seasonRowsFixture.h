@@ -6,13 +6,13 @@
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "core/resultRecords.h"
-#include "platform/forms/testing/RecordingPrinter.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "preview/modPpPreview.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "reports/reportWindow.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/TestDesktop.h"
 
 #include <initializer_list>
 #include <string>

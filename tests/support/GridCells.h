@@ -2,7 +2,7 @@
 // A grid's cells as a person reaches them: a row view paints its cells, so a
 // click on a cell is a click on the view over that cell.
 #include "grid/uctMGRow.h"
-#include "platform/forms/Simulation.h"
+#include "support/forms/Simulation.h"
 
 #include <cstdint>
 

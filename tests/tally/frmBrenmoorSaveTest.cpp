@@ -2,6 +2,7 @@
 #include "tally/tallyFixture.h"
 
 #include "platform/files/FileOps.h"
+#include "support/files/FileFaults.h"
 
 using forms::sim::click;
 using forms::sim::closeBox;

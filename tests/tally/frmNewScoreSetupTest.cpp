@@ -4,11 +4,11 @@
 #include "core/globals.h"
 #include "core/iniFile.h"
 #include "core/registries.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "support/DataFolder.h"
 #include "platform/files/FileOps.h"
 #include "support/TempHome.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 #include "tally/entrantTexts.h"
 #include "tally/frmSetTeam.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/globals.h"
 #include "core/iniFile.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 #include "tally/recentTeams.h"
 
 #include <gtest/gtest.h>

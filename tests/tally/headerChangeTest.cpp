@@ -3,7 +3,7 @@
 #include "core/gameFile.h"
 #include "core/gameRecords.h"
 #include "core/globals.h"
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 

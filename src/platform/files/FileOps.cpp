@@ -1,5 +1,7 @@
 #include "platform/files/FileOps.h"
 
+#include "platform/files/FileHook.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -34,7 +36,13 @@ private:
 // An injected fault of `kind` on `path`: true, with the error number the
 // failure it stands for would leave, when one fires.
 bool injected(fault::Kind kind, const std::string& path, int code, long* bytes = nullptr) {
-    if (!fault::shouldFail(kind, path, bytes)) return false;
+    if (!stepFails(kind, path, bytes)) return false;
+    errno = code;
+    return true;
+}
+// The same for a step on two files, a copy or a rename.
+bool injected(fault::Kind kind, const std::string& from, const std::string& to, int code) {
+    if (!stepFails(kind, from, to)) return false;
     errno = code;
     return true;
 }
@@ -107,7 +115,7 @@ bool readInto(const std::string& path, std::string& bytes, ReadFailure* failure,
         return false;
     };
     if (failure) *failure = ReadFailure::None;
-    probe::noteRead(path);
+    noteWholeRead(path);
     int fd = injected(fault::Kind::Open, path, EACCES) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
     // The rare failed open asks the disk once more, so that Missing means what fileExists says.
     if (fd < 0) {
@@ -259,7 +267,7 @@ bool createFile(const std::string& path, std::string_view bytes) {
 }
 
 bool copyFile(const std::string& from, const std::string& to) {
-    if (injected(fault::Kind::Copy, from + "\n" + to, EIO)) return false;
+    if (injected(fault::Kind::Copy, from, to, EIO)) return false;
     std::string bytes;
     return readInto(from, bytes, nullptr, O_NOFOLLOW) && createFile(to, bytes);
 }
@@ -275,7 +283,7 @@ bool removeFile(const std::string& path) {
 
 bool renameFile(const std::string& from, const std::string& to) {
     // A read-only file is kept from a rename as from any other write.
-    if (injected(fault::Kind::Rename, from + "\n" + to, EACCES)) return false;
+    if (injected(fault::Kind::Rename, from, to, EACCES)) return false;
     if (isReadOnly(to)) {
         errno = EACCES;
         return false;

@@ -83,33 +83,4 @@ std::optional<std::string_view> atomicWriteTarget(std::string_view name);
 // program calls it before it writes.
 void removeInterruptedWrites(const std::string& folder, const std::function<bool(std::string_view)>& ours);
 
-// Test hook: make the next file operations fail the way a full disk or a
-// broken folder would. Tests run as root, so permissions cannot do it.
-namespace fault {
-enum class Kind {
-    None,
-    WriteAfterBytes, // a write fails once `bytes` bytes are written
-    Flush,           // flushing the temporary file fails
-    Rename,          // the final rename fails
-    Copy,            // a copy fails
-    Remove,          // a delete fails
-    Open,            // opening a file fails, as for one owned by another user
-};
-// Arms a fault; it fires on the next `count` matching operations (-1 = until cleared)
-// whose target path contains `pathPart` (empty = any path).
-void arm(Kind kind, long bytes = 0, int count = 1, std::string pathPart = {});
-void clear();
-// Used by the operations themselves.
-bool shouldFail(Kind kind, const std::string& path, long* bytes = nullptr);
-} // namespace fault
-
-// Test hook: counts the whole-file reads (readFile, readFileInto) of paths
-// that contain `pathPart`, from the call on.
-namespace probe {
-void countReads(std::string pathPart);
-long reads();
-// Used by the reads themselves.
-void noteRead(const std::string& path);
-} // namespace probe
-
 } // namespace files

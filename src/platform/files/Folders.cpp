@@ -1,5 +1,6 @@
 #include "platform/files/Folders.h"
 
+#include "platform/files/FileHook.h"
 #include "platform/files/FileOps.h"
 
 #include <cerrno>
@@ -80,7 +81,7 @@ InstanceLock::Result InstanceLock::acquire(const std::string& folder, const std:
     release();
     if (!makeFolder(folder)) return Result::Failed;
     std::string path = joinPath(folder, name);
-    int fd = fault::shouldFail(fault::Kind::Open, path) ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = stepFails(fault::Kind::Open, path) ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return Result::Failed;
     // flock belongs to the open file: the kernel drops it when the process
     // ends, however it ends, so a dead instance never blocks a new one. Only

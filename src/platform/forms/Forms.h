@@ -101,8 +101,8 @@
 //
 // PRINTING (Printing.h, Surface.h, Device.h): a print service of its own,
 //   not part of the backend (the Qt one in src/platform/qt/QtPrintService,
-//   the recording one for tests in testing/RecordingPrinter.h). printer() is
-//   the printer object and forms::Picture a picture in memory, both Surfaces
+//   the recording one of tests/support/forms/RecordingPrinter.h). printer()
+//   is the printer object and forms::Picture a picture in memory, both Surfaces
 //   (CurrentX/Y, Print, Line with B/BF, Circle, TextWidth, NewPage, EndDoc)
 //   over a Device; documentMetrics() measures printed text, and a form with
 //   setDocumentMetric(true) sizes its labels with it. PrintJob keeps the
@@ -115,9 +115,11 @@
 //   running code has returned to the event loop (a loaded array element at
 //   once).
 //
-// TESTS: forms::sim (Simulation.h) acts as a person; forms::doubles
-//   (testing/TestDesktop.h) gives TestDesktop with a recorder presenter
-//   (boxes, scripted answers), a fixed clock, modal scripts, a fake opener.
+// TESTS: what only tests use is in tests/support/forms/, outside the layer:
+//   forms::sim (Simulation.h) acts as a person through Form::dispatch*;
+//   forms::doubles (TestDesktop.h) gives TestDesktop with a recorder
+//   presenter (boxes, scripted answers), a fixed clock, modal scripts, a
+//   fake opener.
 
 #include "platform/forms/Backend.h"
 #include "platform/forms/Buttons.h"
@@ -132,7 +134,6 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/Services.h"
-#include "platform/forms/Simulation.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"

@@ -12,7 +12,7 @@
 // Printing: the printer object, pictures drawn in memory and the document
 // metric, behind a print service of their own. The program installs the Qt
 // one (src/platform/qt/QtPrintService); tests install a recording one
-// (forms/testing/RecordingPrinter.h); without either a headless service
+// (tests/support/forms/RecordingPrinter.h); without either a headless service
 // measures with the fixed-pitch metric and draws nothing.
 namespace forms {
 

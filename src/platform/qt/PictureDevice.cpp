@@ -8,13 +8,17 @@
 #include <QImage>
 #include <QPainter>
 #include <QRunnable>
-#include <QSemaphore>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <semaphore>
 #include <vector>
+
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
 
 namespace qtui {
 
@@ -26,6 +30,18 @@ Painting::Fonts& pictureFonts() {
     thread_local Painting::Fonts fonts;
     return fonts;
 }
+
+// The helper's pool hands a save over under a lock inside Qt, which
+// ThreadSanitizer cannot see (Qt is not built for it): these tell it that
+// what the caller did before handing over comes before the save. In other
+// builds they are nothing.
+#if defined(__SANITIZE_THREAD__)
+void handOver(const void* job) { __tsan_release(const_cast<void*>(job)); }
+void takeOver(const void* job) { __tsan_acquire(const_cast<void*>(job)); }
+#else
+void handOver(const void*) {}
+void takeOver(const void*) {}
+#endif
 
 // A picture in memory at screen resolution (15 twips a pixel). Its drawings
 // are kept and drawn when it is saved; a save begun is drawn and written by
@@ -73,10 +89,12 @@ public:
         written_ = false;
         if (!helpers_) return;
         job_.reset(QRunnable::create([this] {
+            takeOver(this);
             written_ = drawAndWrite(file_);
             done_.release();
         }));
         job_->setAutoDelete(false);
+        handOver(this);
         helpers_->start(job_.get());
     }
     bool endSave() override {
@@ -128,7 +146,10 @@ private:
     std::size_t drawn_ = 0;
     QThreadPool* helpers_;
     std::unique_ptr<QRunnable> job_; // the helper's save, while not ended
-    QSemaphore done_;
+    // Released by the helper when its save is done. A standard semaphore, not
+    // QSemaphore: its ordering is seen by ThreadSanitizer, so what the helper
+    // wrote is seen as written before the caller reads it.
+    std::binary_semaphore done_{0};
     QString file_;
     bool written_ = false;
 };

@@ -4,9 +4,9 @@
 #include "core/startUp.h"
 #include "platform/forms/Form.h"
 #include "platform/qt/Convert.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,9 +3,9 @@
 #include "grid/uctMyGrid.h"
 
 #include "platform/forms/Form.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/GridCells.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <QImage>
 #include <QMouseEvent>

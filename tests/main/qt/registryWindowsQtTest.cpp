@@ -12,10 +12,10 @@
 #include "main/frmRegiGroup.h"
 #include "main/frmRegiPlayer.h"
 #include "main/frmSeriesRegi.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <QLineEdit>
 

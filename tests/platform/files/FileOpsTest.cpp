@@ -1,5 +1,6 @@
 #include "platform/files/FileOps.h"
 #include "support/TempHome.h"
+#include "support/files/FileFaults.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,6 +2,7 @@
 #include "platform/files/Folders.h"
 #include "support/LockHolder.h"
 #include "support/TempHome.h"
+#include "support/files/FileFaults.h"
 
 #include <cstdlib>
 #include <filesystem>

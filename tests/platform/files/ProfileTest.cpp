@@ -1,6 +1,7 @@
 #include "platform/files/FileOps.h"
 #include "platform/files/Profile.h"
 #include "support/TempHome.h"
+#include "support/files/FileFaults.h"
 
 #include <ctime>
 #include <fcntl.h>

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/forms/Forms.h"
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <functional>
 #include <utility>

@@ -2,7 +2,8 @@
 // headless simulation: the same events in the same order, the same values
 // and focus, and the Qt focus on the model's focused control.
 #include "platform/qt/ShownForm.h"
-#include "platform/qt/testing/QtDesktop.h"
+#include "support/forms/Simulation.h"
+#include "support/qt/QtDesktop.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 // a push repaints only the item. The backend's own check box and scroll-bar
 // drawing look exactly like Qt's.
 #include "platform/qt/ControlWidgets.h"
-#include "platform/qt/ScrollBarStyle.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "platform/qt/Ink.h"
+#include "platform/qt/ScrollBarStyle.h"
+#include "support/qt/QtDesktop.h"
 
 #include <QCheckBox>
 #include <QPaintEvent>

@@ -3,12 +3,12 @@
 #include "platform/forms/Printing.h"
 #include "platform/files/FileOps.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/Ink.h"
 #include "platform/qt/QtPrintService.h"
 #include "platform/qt/RecentPictures.h"
-#include "platform/qt/testing/QtDesktop.h"
-#include "platform/qt/Ink.h"
 #include "platform/text/RuntimeError.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
 
 #include <QFontMetricsF>
 #include <QImage>

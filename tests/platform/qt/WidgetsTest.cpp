@@ -4,10 +4,10 @@
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/Items.h"
-#include "platform/qt/Screenshot.h"
 #include "platform/qt/ShownForm.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "platform/text/RuntimeError.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>

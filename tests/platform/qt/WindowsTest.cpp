@@ -3,11 +3,11 @@
 // hourglass, the clipboard, the opener and screenshots.
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/QtOpener.h"
-#include "platform/qt/Screenshot.h"
 #include "platform/qt/ShownForm.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "platform/text/RuntimeError.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -2,18 +2,18 @@
 // own port and folders, a cups-pdf queue as its default printer, and the
 // spooled document read back with poppler's tools. The queue is paused, so
 // the job stays in the spool and nothing leaves the test's folders.
-#include "support/CommandOutput.h"
 #include "../previewFixture.h"
+#include "support/CommandOutput.h"
 
 #include "platform/forms/Printing.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/qt/QtPrintService.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "preview/PrinterDialog.h"
 #include "preview/frmPpPreview.h"
 #include "preview/frmPpPrintSetup.h"
 #include "reports/game/modPfPreparePrint.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
+#include "support/qt/QtDesktop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,23 +1,23 @@
 // The preview as a real window over real page pictures: pictures for people
 // to look at (LUMORA_SCREENSHOTS=<folder>), and printing a range from it
 // into one PDF file read back with pdftotext.
-#include "support/CommandOutput.h"
 #include "platform/files/FileOps.h"
+#include "support/CommandOutput.h"
 #include "support/TmpfsMount.h"
 #include "../previewFixture.h"
 
 #include "core/teamRanking.h"
 #include "platform/forms/Services.h"
-#include "platform/forms/Simulation.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/qt/QtPrintService.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "preview/PrinterDialog.h"
 #include "preview/frmPpAdjust.h"
 #include "preview/frmPpPreview.h"
 #include "preview/frmPpPrintSetup.h"
 #include "reports/game/modPfPreparePrint.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <QImage>
 

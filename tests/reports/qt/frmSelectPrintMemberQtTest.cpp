@@ -2,11 +2,11 @@
 // (LUMORA_SCREENSHOTS=<folder>).
 #include "core/gameRecords.h"
 #include "core/globals.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "reports/game/frmSelectPrintMember.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <gtest/gtest.h>
 

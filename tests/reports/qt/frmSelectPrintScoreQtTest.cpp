@@ -4,10 +4,10 @@
 
 #include "preview/modPpPreview.h"
 #include "reports/game/frmSelectPrintScore.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/qt/QtPrintService.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/CommandOutput.h"
 #include "support/TempHome.h"
+#include "support/forms/TestDesktop.h"
+#include "support/qt/QtDesktop.h"
 
 #include <cstdio>
 #include <cstdlib>

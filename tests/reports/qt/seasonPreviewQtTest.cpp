@@ -4,9 +4,9 @@
 
 #include "core/season.h"
 #include "platform/qt/QtPrintService.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "preview/frmPpPreview.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <gtest/gtest.h>
 

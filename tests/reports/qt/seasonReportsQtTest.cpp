@@ -11,13 +11,13 @@
 #include "core/resultRecords.h"
 #include "core/season.h"
 #include "platform/qt/QtPrintService.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "reports/season/frmPrintTotalGames.h"
 #include "support/CommandOutput.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <QLineEdit>
 #include <QStyle>

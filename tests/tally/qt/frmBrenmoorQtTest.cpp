@@ -8,10 +8,10 @@
 #include "core/registries.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Numbers.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 #include "tally/frmBrenmoor.h"
 
 #include <QTest>

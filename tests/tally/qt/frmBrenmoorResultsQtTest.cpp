@@ -3,11 +3,11 @@
 #include "core/gameFile.h"
 #include "core/gameRecords.h"
 #include "core/registries.h"
-#include "platform/forms/Simulation.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/forms/Simulation.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 #include "tally/frmBrenmoor.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // (LUMORA_SCREENSHOTS=<folder>).
 #include "core/gameRecords.h"
 #include "core/globals.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 #include "tally/frmCategory.h"
 
 #include <gtest/gtest.h>

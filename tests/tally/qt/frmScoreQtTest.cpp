@@ -5,10 +5,10 @@
 #include "core/globals.h"
 #include "core/iniFile.h"
 #include "platform/forms/Services.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 #include "tally/frmScore.h"
 
 #include <QClipboard>

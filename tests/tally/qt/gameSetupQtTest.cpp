@@ -6,10 +6,10 @@
 #include "core/iniFile.h"
 #include "core/registries.h"
 #include "platform/qt/Convert.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 #include "tally/frmGameInfo.h"
 #include "tally/frmNewScoreSetup.h"
 

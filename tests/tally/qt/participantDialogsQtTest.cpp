@@ -4,10 +4,10 @@
 #include "core/globals.h"
 #include "core/iniFile.h"
 #include "core/registries.h"
-#include "platform/qt/Screenshot.h"
-#include "platform/qt/testing/QtDesktop.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 #include "tally/frmAddScoreMember.h"
 #include "tally/frmSetTeam.h"
 

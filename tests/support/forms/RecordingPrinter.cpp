@@ -1,4 +1,4 @@
-#include "platform/forms/testing/RecordingPrinter.h"
+#include "support/forms/RecordingPrinter.h"
 #include "platform/files/FileOps.h"
 
 #include <cerrno>

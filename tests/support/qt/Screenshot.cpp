@@ -1,4 +1,4 @@
-#include "platform/qt/Screenshot.h"
+#include "support/qt/Screenshot.h"
 
 #include "platform/qt/Convert.h"
 #include "platform/qt/QtBackend.h"

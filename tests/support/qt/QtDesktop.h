@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/forms/Forms.h"
-#include "platform/forms/testing/TestDesktop.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/QtBackend.h"
+#include "support/forms/TestDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +17,7 @@
 #include <functional>
 #include <string_view>
 
-// For suites that show windows for real: link Qt6::Test and lumora_qt.
+// For suites that show windows for real (lumora_testsupport_qt).
 //
 //   qtui::testing::QtDesktop desk;      // Qt backend, recorded boxes, fixed clock
 //   frmPeriod f;

@@ -4,8 +4,8 @@
 // program is reset here too.
 #include "core/globals.h"
 #include "core/startUp.h"
-#include "platform/files/FileOps.h"
 #include "preview/modPpPreview.h"
+#include "support/files/FileFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,6 @@ class SharedStateReset : public testing::EmptyTestEventListener {
 
 } // namespace
 
-// Linked ahead of GoogleTest's own main, which the linker then leaves out.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SharedStateReset);

@@ -1,4 +1,4 @@
-#include "platform/forms/Simulation.h"
+#include "support/forms/Simulation.h"
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Keys.h"

@@ -1,4 +1,4 @@
-#include "platform/forms/testing/TestDesktop.h"
+#include "support/forms/TestDesktop.h"
 
 #include "platform/forms/Form.h"
 
