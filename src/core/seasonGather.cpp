@@ -1,15 +1,14 @@
 // Gathering the selected games into season rows, and ordering those rows.
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "core/courseRules.h"
 #include "core/fastRead/courseDigits.h"
 #include "core/gameFile.h"
+#include "core/helpers.h"
 #include "core/iniFile.h"
 #include "core/scoreCells.h"
 #include "core/season.h"
@@ -131,32 +130,43 @@ bool pfReadSeasonScore(int32_t g, int16_t kind, const std::vector<PackView>& pac
     });
 }
 
-// Asks for the whole 2 MB pages within [data, data + bytes) to be backed by
-// huge pages where the system allows it. A season's rows take megabytes
-// (10 MB for 50,000): written for the first time in a process, each 4 kB
-// page costs a fault that takes longer than filling the page with rows.
-void backWithHugePages(const void* data, std::size_t bytes) {
-    constexpr uintptr_t kHuge = uintptr_t{1} << 21;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHuge - 1);
-    // Only advice: where it is refused the pages are the usual ones.
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+// Room at once for every row the selected games can give, one per player
+// as their headers count them (a game file holds at most kMaxScoreSections
+// players): rows that grew game by game would be moved, and fresh pages
+// written, again and again. Room that a damaged header overstates is only
+// address space, whose pages are never touched; where even that cannot be
+// had, the rows grow as they come.
+void reserveSeasonRows() {
+    std::size_t expected = gtypSeasonScores.size();
+    for (int32_t g : glngSeasonGames)
+        if (g >= 0 && g <= glngGamesMax())
+            expected += static_cast<std::size_t>(
+                std::clamp(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0, kMaxScoreSections));
+    try {
+        gtypSeasonScores.reserve(expected);
+    } catch (const std::bad_alloc&) {
+        // The rows grow as they come.
+    }
 }
 
-// Room at once for a row per player of the selected games, as their headers
-// count them: growing game by game would move the rows gathered so far again
-// and again. A count inflated by a damaged header only reserves address
-// space, and not past kReservedRows rows; growing goes on from there.
-void reserveSeasonRows() {
-    constexpr std::size_t kReservedRows = std::size_t{1} << 17;
-    std::size_t expected = gtypSeasonScores.size();
-    for (int32_t g : glngSeasonGames) {
-        if (expected >= kReservedRows) break;
-        if (g >= 0 && g <= glngGamesMax())
-            expected += static_cast<std::size_t>(std::max(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0));
+// Puts the rows in the given order (order[k]: the row that goes to place
+// k), each row moved once, cycle by cycle: a season's rows take megabytes,
+// and a second array of them would be written afresh page by page.
+void placeInOrder(VbArray<typSeasonScore>& rows, std::vector<int32_t> order) {
+    constexpr int32_t kPlaced = -1;
+    for (std::size_t start = 0; start < rows.size(); ++start) {
+        if (order[start] == kPlaced) continue;
+        const typSeasonScore held = rows[start];
+        std::size_t to = start;
+        for (;;) {
+            const auto from = static_cast<std::size_t>(order[to]);
+            order[to] = kPlaced;
+            if (from == start) break;
+            rows[to] = rows[from];
+            to = from;
+        }
+        rows[to] = held;
     }
-    gtypSeasonScores.reserve(std::min(expected, kReservedRows));
-    backWithHugePages(gtypSeasonScores.data(), gtypSeasonScores.capacity() * sizeof(typSeasonScore));
 }
 
 } // namespace
@@ -220,15 +230,22 @@ std::string seasonSkippedPrompt(const std::vector<SeasonSkippedGame>& skipped) {
 bool gfSortSeasonVarnel() {
     if (glngSeasonScoresMax() < 0) return true;
     return season::trapped("gfSortSeasonVarnel", [] {
+        // The key: the player, the game's date and the game. A game's rows
+        // were gathered together, so its part of the key is made once.
         std::vector<std::string> keys;
         keys.reserve(gtypSeasonScores.size());
-        for (const typSeasonScore& row : gtypSeasonScores)
-            keys.push_back(text::Format(row.IDNo, "00000000") + text::FormatDateText(row.Date, "yyyy/mm/dd") +
-                           text::Format(row.GameIndex, "000000"));
-        VbArray<typSeasonScore> sorted;
-        sorted.reserve(gtypSeasonScores.size());
-        for (int32_t i : sortByKeys(keys)) sorted.append(std::move(gtypSeasonScores[static_cast<std::size_t>(i)]));
-        gtypSeasonScores = std::move(sorted);
+        std::string date, gamePart;
+        int32_t game = 0;
+        for (std::size_t i = 0; i < gtypSeasonScores.size(); ++i) {
+            const typSeasonScore& row = gtypSeasonScores[i];
+            if (i == 0 || row.GameIndex != game || row.Date.view() != date) {
+                game = row.GameIndex;
+                date = row.Date;
+                gamePart = text::FormatDateText(date, "yyyy/mm/dd") + text::Format(game, "000000");
+            }
+            keys.push_back(text::Format(row.IDNo, "00000000") + gamePart);
+        }
+        placeInOrder(gtypSeasonScores, sortMostlyDistinctKeys(keys));
         return false;
     });
 }
