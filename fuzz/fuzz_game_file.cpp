@@ -28,15 +28,14 @@
 namespace {
 
 // One course's result: the error raised, or whether it is complete and then
-// its strokes, sum and counts.
+// its strokes and their sum.
 struct Course {
     int error = 0;
     bool complete = false;
     CourseStrokes strokes;
     bool operator==(const Course& o) const {
         return error == o.error && complete == o.complete &&
-               (!complete || (strokes.strokes == o.strokes.strokes && strokes.sum == o.strokes.sum &&
-                              strokes.counts == o.strokes.counts));
+               (!complete || (strokes.strokes == o.strokes.strokes && strokes.sum == o.strokes.sum));
     }
 };
 

@@ -56,7 +56,7 @@ private:
 // The course's key into `key` (its room reused: a key with a date of birth
 // is longer than a text kept in place).
 void setKey(std::string& key, const Course& c, BirthdayPieces& birthdays) {
-    key = keyNumber(c.strokes > 0 ? 99 : 100, "000");
+    key = c.strokes > 0 ? "099" : "100"; // 99 or 100 under the mask "000"
     key += keyNumber(c.total + 1000000LL, "0000000");
     if (gtypGame.JudgeBirthday == 1) key += birthdays.of(c.row->IDNo, c.strokes != 0);
 }

@@ -44,14 +44,12 @@ int32_t holeStrokes(std::string_view hole);
 // do not).
 bool holeCounts(std::string_view hole);
 
-// One complete course: the strokes of each of its holes, their sum and how
-// many holes took 1 to 5 strokes (the counts a season row keeps). A hole
-// holds at most 32767 strokes, so the sum of a course, and of the ten
+// One complete course: the strokes of each of its holes and their sum. A
+// hole holds at most 32767 strokes, so the sum of a course, and of the ten
 // courses of a game, stays far inside 32 bits.
 struct CourseStrokes {
     std::array<int32_t, 18> strokes{}; // holes 1..hole
     int32_t sum = 0;
-    std::array<int32_t, 5> counts{};   // counts[s - 1]: the holes of s strokes
 };
 
 // One course read from `next`, which gives the course's hole texts in order:
@@ -62,7 +60,6 @@ template <class Next>
 bool readCourse(int16_t hole, Next next, CourseStrokes& course) {
     if (hole < 0 || hole > 18) text::raise(text::err::Subscript);
     course.sum = 0;
-    course.counts = {};
     for (int h = 0; h < hole; ++h) {
         const int32_t v = holeStrokes(next());
         if (v < 1) {
@@ -71,7 +68,6 @@ bool readCourse(int16_t hole, Next next, CourseStrokes& course) {
         }
         course.strokes[static_cast<std::size_t>(h)] = v;
         course.sum += v;
-        if (v <= 5) ++course.counts[static_cast<std::size_t>(v - 1)];
     }
     return true;
 }

@@ -19,12 +19,16 @@
 
 namespace {
 
-// Adds one complete course to a row: its strokes to the hole positions, the
-// holes played, the strokes and the stroke counts. A hole holds at most
-// 32767 strokes, so no sum of one game's courses leaves 32 bits.
+// Adds one complete course to a row: its strokes to the hole positions and
+// to the counts of holes played in 1 to 5 strokes, the holes played and the
+// strokes. A hole holds at most 32767 strokes, so no sum of one game's
+// courses leaves 32 bits.
 void addCourse(typSeasonScore& row, const CourseStrokes& course, int16_t hole) {
-    for (std::size_t h = 0; h < static_cast<std::size_t>(hole); ++h) row.HoleScore[h] += course.strokes[h];
-    for (std::size_t s = 0; s < course.counts.size(); ++s) row.StrokeCount[s] += course.counts[s];
+    for (std::size_t h = 0; h < static_cast<std::size_t>(hole); ++h) {
+        const int32_t v = course.strokes[h];
+        row.HoleScore[h] += v;
+        if (v <= 5) ++row.StrokeCount[static_cast<std::size_t>(v - 1)];
+    }
     row.HolesDone += hole;
     row.Strokes += course.sum;
 }

@@ -70,7 +70,6 @@ TEST(CourseRules, CourseStrokesFillOnlyTheCoursesHoles) {
         expected[0] = 4, expected[1] = 3, expected[2] = 5;
         EXPECT_EQ(course.strokes, expected) << third;
         EXPECT_EQ(course.sum, 12) << third;
-        EXPECT_EQ(course.counts, (std::array<int32_t, 5>{0, 0, 1, 1, 1})) << third;
     }
 }
 

@@ -22,8 +22,8 @@
 
 namespace {
 
-// One course's result in one line: its strokes, their sum and the counts of
-// holes of 1 to 5 strokes, "incomplete", or the error raised.
+// One course's result in one line: its strokes and their sum,
+// "incomplete", or the error raised.
 template <class Read>
 std::string outcome(int16_t hole, Read read) {
     CourseStrokes course;
@@ -34,13 +34,11 @@ std::string outcome(int16_t hole, Read read) {
     }
     std::string line = "complete";
     for (int h = 0; h < hole; ++h) line += " " + std::to_string(course.strokes[static_cast<std::size_t>(h)]);
-    line += " = " + std::to_string(course.sum) + " (";
-    for (int32_t n : course.counts) line += std::to_string(n);
-    return line + ")";
+    return line + " = " + std::to_string(course.sum);
 }
 
-// The first two words of an outcome: "complete 4 3 = 7 (0011...)" gives
-// "complete 4", enough to name the strokes in the tables below.
+// An outcome without its sum: "complete 4 3 = 7" gives "complete 4 3", as
+// the tables below name the strokes.
 std::vector<std::string> strokesOnly(std::vector<std::string> courses) {
     for (std::string& c : courses) c = c.substr(0, c.find(" = "));
     return courses;

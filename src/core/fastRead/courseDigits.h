@@ -3,7 +3,6 @@
 // entry stores strokes. Each reader gives exactly what readCourse (the course
 // rule, courseRules.h) gives for the same hole texts, and takes the same
 // texts; fuzz_game_file holds them to it.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,17 +12,6 @@
 
 namespace fastRead {
 
-// The strokes of hole h, v 1 to 9, into a course being read; counts[v - 1]
-// counts the holes of each number of strokes, so that counting needs no test.
-inline void addDigit(CourseStrokes& course, std::array<int32_t, 9>& counts, std::size_t h, int32_t v) {
-    course.strokes[h] = v;
-    course.sum += v;
-    ++counts[static_cast<std::size_t>(v - 1)];
-}
-inline void keepCounts(CourseStrokes& course, const std::array<int32_t, 9>& counts) {
-    for (std::size_t s = 0; s < course.counts.size(); ++s) course.counts[s] = counts[s];
-}
-
 // A course of `hole` cells from a pack: when the next cells are single
 // digits 1 to 9, each followed by ",", they are taken and read into course
 // (complete); otherwise nothing is taken and false is returned.
@@ -31,14 +19,14 @@ inline bool readDigitCourse(int16_t hole, ScoreCells& cells, CourseStrokes& cour
     const std::string_view text = cells.rest();
     const auto holes = static_cast<std::size_t>(hole);
     if (hole < 0 || hole > 18 || text.size() < 2 * holes) return false;
-    std::array<int32_t, 9> counts{};
-    course.sum = 0;
+    int32_t sum = 0;
     for (std::size_t h = 0; h < holes; ++h) {
         const char digit = text[2 * h];
         if (digit < '1' || digit > '9' || text[2 * h + 1] != ',') return false;
-        addDigit(course, counts, h, digit - '0');
+        course.strokes[h] = digit - '0';
+        sum += digit - '0';
     }
-    keepCounts(course, counts);
+    course.sum = sum;
     cells.take(2 * holes);
     return true;
 }
@@ -46,14 +34,14 @@ inline bool readDigitCourse(int16_t hole, ScoreCells& cells, CourseStrokes& cour
 // The same for a score row's holes 1..hole.
 inline bool readDigitCourse(int16_t hole, const typScoreData& row, CourseStrokes& course) {
     if (hole < 0 || hole > 18) return false;
-    std::array<int32_t, 9> counts{};
-    course.sum = 0;
+    int32_t sum = 0;
     for (std::size_t h = 0; h < static_cast<std::size_t>(hole); ++h) {
         const std::string_view text = row.Holes[h].view();
         if (text.size() != 1 || text[0] < '1' || text[0] > '9') return false;
-        addDigit(course, counts, h, text[0] - '0');
+        course.strokes[h] = text[0] - '0';
+        sum += text[0] - '0';
     }
-    keepCounts(course, counts);
+    course.sum = sum;
     return true;
 }
 
