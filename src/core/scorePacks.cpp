@@ -62,10 +62,20 @@ public:
     }
 
     // The file's lines, visited in order. False when the file is no INI
-    // file.
+    // file. A line with bytes above 0x7F is decoded only when a value the
+    // walk keeps is on it (a team name in Japanese); any other (a title, a
+    // section named in Japanese) is walked as it is stored. Its key or
+    // section name, with such a byte in it, is none the walk looks for,
+    // however it decodes; and its "=" stands where it stands decoded, as
+    // "=" is never part of a two-byte character.
     template <class Decode>
     bool walk(std::string_view bytes, Decode decode) {
-        return forEachIniLine(bytes, decode, [this](const IniLine& line) {
+        const auto decodeKept = [&decode](std::string_view line) {
+            const std::string_view key = line.substr(0, line.find('='));
+            const bool kept = key.size() < line.size() && (packKey(key) != kPackKeys || key == kCountKey);
+            return kept ? decode(line) : line;
+        };
+        return forEachIniLine(bytes, decodeKept, [this](const IniLine& line) {
             if (line.section)
                 enter(line.name);
             else
@@ -84,6 +94,7 @@ public:
 
 private:
     static constexpr std::size_t kKeptSections = std::size_t{1} << 14;
+    static constexpr std::string_view kCountKey = "MaxScoreNo";
 
     // Where the walk is as to the first "Management" section.
     enum class Where { Before, In, After };
@@ -96,7 +107,7 @@ private:
             if (key == kPackKeys || current_->found[key]) return;
             current_->found[key] = true;
             current_->values[key] = value;
-        } else if (management_ == Where::In && name == "MaxScoreNo") {
+        } else if (management_ == Where::In && name == kCountKey) {
             count_ = value;
             management_ = Where::After;
         }
