@@ -3,14 +3,18 @@
 // the mean, median, standard deviation and coefficient of variation of those
 // runs are reported, so a figure is always a median with its spread. Flags
 // given on the command line come after these defaults and win over them.
-// The program's own allocator settings hold: a bench sets none of its own.
+// The program's own allocator settings hold (useProgramMemorySettings): a
+// bench makes none of its own.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "core/startUp.h"
+
 namespace benchsupport {
 
 inline int runBenchmarks(int argc, char** argv) {
+    useProgramMemorySettings();
     static char repetitions[] = "--benchmark_repetitions=5";
     static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
     std::vector<char*> args{argv[0], repetitions, aggregatesOnly};

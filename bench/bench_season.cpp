@@ -39,6 +39,7 @@
 #include "core/globals.h"
 #include "core/resultRecords.h"
 #include "core/season.h"
+#include "core/startUp.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 
@@ -305,6 +306,8 @@ BENCHMARK(BM_SeasonTotalRanking)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SortSeasonRows)->ArgName("games")->Arg(kGames)->Arg(10 * kGames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
+    // The fresh processes measured run with the program's settings too.
+    useProgramMemorySettings();
     if (argc == 4 && std::strcmp(argv[1], kFirstCallFlag) == 0) return firstCallChild(true, argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], kRawFirstCallFlag) == 0) return firstCallChild(false, argv[2], argv[3]);
     if (argc == 2 && std::strcmp(argv[1], kBusyFlag) == 0)
