@@ -16,9 +16,33 @@
 namespace {
 
 // Where each ID first stands in gtypPlayers, for the players indexed so far.
+// Registry numbers run from 1 to 32767, so a table by ID holds the place of
+// each (-1: none); any other ID (an array made by hand) is kept beside it.
 struct PlayerNumbers {
-    std::unordered_map<int32_t, std::size_t> first;
+    static constexpr int32_t kTableIDs = 32768;
+    std::vector<int32_t> table;
+    std::unordered_map<int32_t, std::size_t> others;
     std::size_t indexed = 0;
+
+    // The player at `place` taken in; a later player with an ID already
+    // there is never the first.
+    void takeIn(int32_t ID, std::size_t place) {
+        if (ID < 0 || ID >= kTableIDs) {
+            others.try_emplace(ID, place);
+            return;
+        }
+        const auto slot = static_cast<std::size_t>(ID);
+        if (slot >= table.size()) table.resize(slot + 1, -1);
+        if (table[slot] < 0) table[slot] = static_cast<int32_t>(place);
+    }
+    long long find(int32_t ID) const {
+        if (ID < 0 || ID >= kTableIDs) {
+            const auto found = others.find(ID);
+            return found == others.end() ? -1 : static_cast<long long>(found->second);
+        }
+        const auto slot = static_cast<std::size_t>(ID);
+        return slot < table.size() ? table[slot] : -1;
+    }
 };
 
 PlayerNumbers& playerNumbers() {
@@ -31,18 +55,17 @@ long long playerPosition(int32_t ID) {
     PlayerNumbers& numbers = playerNumbers();
     // An array shorter than the index has been filled afresh without it.
     if (gtypPlayers.size() < numbers.indexed) indexPlayers();
-    // A later player with an ID already there is never the first.
     for (; numbers.indexed < gtypPlayers.size(); ++numbers.indexed)
-        numbers.first.try_emplace(gtypPlayers[numbers.indexed].ID, numbers.indexed);
-    const auto found = numbers.first.find(ID);
-    return found == numbers.first.end() ? -1 : static_cast<long long>(found->second);
+        numbers.takeIn(gtypPlayers[numbers.indexed].ID, numbers.indexed);
+    return numbers.find(ID);
 }
 
 } // namespace
 
 void indexPlayers() {
     PlayerNumbers& numbers = playerNumbers();
-    numbers.first.clear();
+    numbers.table.clear();
+    numbers.others.clear();
     numbers.indexed = 0;
 }
 
