@@ -3,23 +3,18 @@
 // the mean, median, standard deviation and coefficient of variation of those
 // runs are reported, so a figure is always a median with its spread. Flags
 // given on the command line come after these defaults and win over them.
-//
-// Large blocks come from the heap, not from fresh mappings of their own: a
-// block mapped afresh is paid for page by page on first use, and whether the
-// allocator maps one depends on what was freed before, so the same work
-// would cost twice as much in one run as in another. The figures are those
-// of a program that has been running a while (a fresh process is measured
-// where that is the point).
+// The program's own allocator settings hold (useProgramMemorySettings): a
+// bench makes none of its own.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <vector>
+
+#include "core/startUp.h"
 
 namespace benchsupport {
 
 inline int runBenchmarks(int argc, char** argv) {
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    useProgramMemorySettings();
     static char repetitions[] = "--benchmark_repetitions=5";
     static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
     std::vector<char*> args{argv[0], repetitions, aggregatesOnly};

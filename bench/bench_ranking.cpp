@@ -3,7 +3,11 @@
 // 500 teams of 4 (which ranks the 2,000 players and the member list first),
 // each compared with std::sort of the same keys, built beforehand (counter
 // "vs_std_sort": the ratio of the two times; the goal is below 3). The
-// quicksort alone on the individual ranking's keys shows its own share.
+// quicksort alone on the individual ranking's keys shows its own share. The
+// individual ranking and the best courses of a 2,000-player game under the
+// birthday rule, its players among the 5,000 of the registry, against
+// std::sort of both key lists (goal: below 3), show what looking up each
+// player's date of birth costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,7 +19,9 @@
 #include "benchSupport.h"
 #include "core/courseRules.h"
 #include "core/gameRecords.h"
+#include "core/bestCourse.h"
 #include "core/helpers.h"
+#include "core/players.h"
 #include "core/rankOneGame.h"
 #include "core/resultRecords.h"
 #include "core/teamRanking.h"
@@ -23,8 +29,10 @@
 
 namespace {
 
-// A game of 9 holes x 3 courses; one course in 20 is left unfinished.
-void makeGame(int32_t players, int32_t teamSize) {
+// A game of 9 holes x 3 courses; one course in 20 is left unfinished. Player
+// p (from 0) has the ID idOf(p).
+int32_t entryOrder(int32_t p) { return p + 1; }
+void makeGame(int32_t players, int32_t teamSize, int32_t (*idOf)(int32_t) = entryOrder) {
     gtypGame = typGameInfo{};
     gtypGame.Hole = 9;
     gtypGame.Round = 3;
@@ -39,7 +47,7 @@ void makeGame(int32_t players, int32_t teamSize) {
     for (int32_t p = 0; p < players; ++p) {
         for (int16_t c = 1; c <= 3; ++c) {
             typScoreData& row = gtypScores.append();
-            row.IDNo = p + 1;
+            row.IDNo = idOf(p);
             row.RoundNo = c;
             row.Handicap = static_cast<int32_t>(next(61)) - 30;
             if (teamSize > 0) row.TeamID = text::Format(static_cast<long long>(p / teamSize), "000");
@@ -114,7 +122,48 @@ void BM_TeamRanking(benchmark::State& state) {
     });
 }
 
+// A registry of 5,000 players (every seventh without a date of birth); the
+// game's 2,000 players are every other one of its second half and more, so
+// that a walk from the start would pass most of the registry for each.
+constexpr int32_t kRegistered = 5000;
+int32_t spreadOverRegistry(int32_t p) { return 1001 + 2 * p; }
+
+void registerPlayers() {
+    gtypPlayers.clear();
+    indexPlayers();
+    for (int32_t id = 1; id <= kRegistered; ++id) {
+        typPlayerInfo& p = gtypPlayers.append();
+        p.ID = id;
+        p.Name = "選手" + std::to_string(id);
+        p.Gender = static_cast<int16_t>(1 + id % 2);
+        if (id % 7 != 0) p.Birthday = text::Format(1930 + id % 50, "0000") + "/" + text::Format(1 + id % 12, "00") + "/15";
+    }
+}
+
+void BM_RankingsWithBirthdays(benchmark::State& state) {
+    registerPlayers();
+    makeGame(2000, 0, spreadOverRegistry);
+    gtypGame.JudgeBirthday = 1;
+    gsCalPersonalRanking();
+    gsCalBestCourse();
+    // Each key list in entry order, as its sort receives it.
+    std::vector<std::string> personal(2000), best(2000);
+    for (const typRankRow& r : gtypRankRows)
+        personal[static_cast<std::size_t>((r.IDNo - 1001) / 2)] =
+            keyNumber(100 - r.RoundsDone, "000") + keyNumber(r.Total + 1000000LL, "0000000") +
+            birthdayKey(r.IDNo, r.Strokes != 0);
+    for (const typBestCourseRow& r : gtypBestCourseRows) best[static_cast<std::size_t>((r.IDNo - 1001) / 2)] = r.SortKey;
+    compareWithSort(state, {personal, best}, [&state] {
+        gsCalPersonalRanking();
+        gsCalBestCourse();
+        if (glngRankRowsMax() != 1999 || glngBestCourseRowsMax() != 1999) state.SkipWithError("not every player was ranked");
+    });
+    gtypPlayers.clear();
+    indexPlayers();
+}
+
 BENCHMARK(BM_QuickSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankingsWithBirthdays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersonalRanking)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamRanking)->Unit(benchmark::kMillisecond);
 

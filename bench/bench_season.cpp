@@ -1,15 +1,20 @@
-// The season tally against its floors: gathering 500 stored games of 100
-// players (9 holes x 2 courses) and reading and unpacking the same games one
-// by one, each against reading and decoding the same game files once on one
-// thread (counter "vs_raw", wall-clock time; "cpu_vs_raw", the CPU time of
-// every thread of the process over the floor's); and the total ranking over
-// the 50,000 rows gathered against std::sort of the keys it sorts
-// ("vs_std_sort").
+// The season tally against its floors: gathering 500 (and 5,000) stored
+// games of 100 players (9 holes x 2 courses) and reading and unpacking the
+// same games one by one, each against reading and decoding the same game
+// files once on one thread (counter "vs_raw", wall-clock time; "cpu_vs_raw",
+// the CPU time of every thread of the process over the floor's); the total
+// ranking over the 50,000 rows gathered against std::sort of the keys it
+// sorts ("vs_std_sort"); and the personal reports' sort of the gathered rows
+// by player, date and game against std::stable_sort of the same keys
+// ("vs_stable_sort").
 //
 // The gathering is measured on 1, 2 and 8 of the CPUs the process may use
 // (fewer when it may use fewer), with every one of them kept busy by other
-// processes, and on its first call in a fresh process (the floor measured in
-// this process, warm). The goal for each: vs_raw and cpu_vs_raw at most 3.
+// processes, and on its first call in a fresh process, against a fresh
+// process's read and decode of the same files ("vs_raw", "cpu_vs_raw") and
+// against the gathering warm in this process ("vs_warm"). Goals: warm, and
+// the first call, at most 3 x the raw read; the first call at most 2 x warm;
+// the sort at most 2 x std::stable_sort.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -18,8 +23,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -31,6 +39,9 @@
 #include "core/globals.h"
 #include "core/resultRecords.h"
 #include "core/season.h"
+#include "core/startUp.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Format.h"
 
 namespace {
 
@@ -38,6 +49,7 @@ using benchsupport::Cost;
 using benchsupport::costOf;
 using benchsupport::readAndDecode;
 constexpr const char* kFirstCallFlag = "--season-first-call";
+constexpr const char* kRawFirstCallFlag = "--raw-first-call";
 constexpr const char* kBusyFlag = "--busy";
 
 using benchsupport::kGames;
@@ -45,12 +57,13 @@ using benchsupport::kPlayers;
 using benchsupport::season;
 using benchsupport::selectEveryGame;
 
-// One gathering of the whole season, as a season report starts; false when
-// it did not gather every row.
-bool gatherWhole() {
+// One gathering of the selected season, as a season report starts; false
+// when it did not gather every row.
+bool gatherWhole(int16_t kind = 1) {
     gsClearResults();
     std::vector<SeasonSkippedGame> skipped;
-    return !gfSetSeasonVarnel(1, skipped) && skipped.empty() && glngSeasonScoresMax() == kGames * kPlayers - 1;
+    return !gfSetSeasonVarnel(kind, skipped) && skipped.empty() &&
+           glngSeasonScoresMax() == (glngGamesMax() + 1) * kPlayers - 1;
 }
 
 // The CPUs this process may use, in order.
@@ -137,59 +150,80 @@ private:
 };
 
 // The gathering against the raw read, with the CPU time counter.
-void gatherAgainstRaw(benchmark::State& state) {
-    const benchsupport::Costs costs = benchsupport::compareWithRaw(state, season().paths, [&state] {
+void gatherAgainstRaw(benchmark::State& state, const benchsupport::Season& stored) {
+    const benchsupport::Costs costs = benchsupport::compareWithRaw(state, stored.paths, [&state] {
         if (!gatherWhole()) state.SkipWithError("the season was not gathered whole");
     });
     state.counters["cpu_vs_raw"] = costs.work.cpu / costs.floor.cpu;
 }
 
 void BM_GatherSeason(benchmark::State& state) {
-    season();
+    const benchsupport::Season& stored = season(static_cast<int>(state.range(1)));
     const OnCpus cpus(static_cast<std::size_t>(state.range(0)));
-    gatherAgainstRaw(state);
+    gatherAgainstRaw(state, stored);
 }
 
 void BM_GatherSeasonLoaded(benchmark::State& state) {
-    season();
+    const benchsupport::Season& stored = season();
     const BusyMachine busy;
     if (!busy.loaded()) return state.SkipWithError("the busy neighbours could not be started");
-    gatherAgainstRaw(state);
+    gatherAgainstRaw(state, stored);
 }
 
-// In a fresh process (this program started again with kFirstCallFlag): the
-// season selected and gathered once, its cost written to stdout.
-int firstCallChild(const char* userFolder, const char* docFolder) {
+// In a fresh process (this program started again with kFirstCallFlag or
+// kRawFirstCallFlag): the stored season selected, as the main window lists
+// the games at start, then gathered once, or its files read and decoded
+// once; the cost written to stdout.
+int firstCallChild(bool gather, const char* userFolder, const char* docFolder) {
     setPathGlobals(userFolder, docFolder);
     selectEveryGame();
-    bool whole = false;
-    const Cost cost = costOf([&whole] { whole = gatherWhole(); });
+    std::vector<std::string> paths;
+    for (const typGameInfo& game : gtypGames) paths.push_back(gameFilePath(game));
+    bool whole = true;
+    const Cost cost = costOf([&] {
+        if (gather)
+            whole = gatherWhole();
+        else
+            readAndDecode(paths);
+    });
     std::printf("%d %.9f %.9f\n", whole ? 1 : 0, cost.wall, cost.cpu);
     return 0;
 }
 
-// The first gathering in a fresh process: this program run again, which
-// reports what the gathering took there.
-void BM_GatherSeasonFirstCall(benchmark::State& state) {
-    const benchsupport::Season& stored = season();
+// What a fresh process started with `flag` reported; false when it did not
+// do its work whole.
+bool costInFreshProcess(const char* flag, const benchsupport::Season& stored, Cost& cost) {
     const std::string self = thisProgram();
-    if (self.empty()) return state.SkipWithError("no path of this program");
-    const std::string command = "'" + self + "' " + kFirstCallFlag + " '" + stored.data.userFolder() +
-                                "' '" + stored.data.docFolder() + "'";
+    const std::string command = "'" + self + "' " + flag + " '" + stored.data.userFolder() + "' '" +
+                                stored.data.docFolder() + "'";
+    FILE* child = popen(command.c_str(), "r");
+    int whole = 0;
+    const bool reported = child && std::fscanf(child, "%d %lf %lf", &whole, &cost.wall, &cost.cpu) == 3;
+    if (child) pclose(child);
+    return reported && whole;
+}
+
+// The first gathering in a fresh process against a fresh process's read and
+// decode of the same files, and against the gathering warm in this one.
+void BM_GatherSeasonFirstCall(benchmark::State& state) {
+    const benchsupport::Season& stored = season(static_cast<int>(state.range(0)));
+    if (thisProgram().empty()) return state.SkipWithError("no path of this program");
+    if (!gatherWhole()) return state.SkipWithError("the season was not gathered whole");
     benchsupport::Costs total;
+    Cost warm;
     for (auto _ : state) {
-        total.floor += costOf([&stored] { readAndDecode(stored.paths); });
-        FILE* child = popen(command.c_str(), "r");
-        int whole = 0;
-        Cost cost;
-        const bool reported = child && std::fscanf(child, "%d %lf %lf", &whole, &cost.wall, &cost.cpu) == 3;
-        if (child) pclose(child);
-        if (!reported || !whole) return state.SkipWithError("the fresh process did not gather the season whole");
-        total.work += cost;
-        state.SetIterationTime(cost.wall);
+        Cost first, raw;
+        if (!costInFreshProcess(kFirstCallFlag, stored, first) || !costInFreshProcess(kRawFirstCallFlag, stored, raw))
+            return state.SkipWithError("a fresh process did not do its work whole");
+        warm += costOf([] { gatherWhole(); });
+        total.work += first;
+        total.floor += raw;
+        state.SetIterationTime(first.wall);
     }
     state.counters["vs_raw"] = total.work.wall / total.floor.wall;
     state.counters["cpu_vs_raw"] = total.work.cpu / total.floor.cpu;
+    state.counters["vs_warm"] = total.work.wall / warm.wall;
+    state.counters["warm_vs_raw"] = warm.wall / total.floor.wall;
 }
 
 // Every game's scores read and unpacked in turn, as opening each game would.
@@ -223,16 +257,59 @@ void BM_SeasonTotalRanking(benchmark::State& state) {
     });
 }
 
+// The personal reports' sort of the gathered rows (by player, date and game)
+// against std::stable_sort of the same keys; each run starts from the rows
+// as gathered.
+void BM_SortSeasonRows(benchmark::State& state) {
+    season(static_cast<int>(state.range(0)));
+    if (!gatherWhole(9)) return state.SkipWithError("the season was not gathered whole");
+    const std::vector<typSeasonScore> gathered(gtypSeasonScores.begin(), gtypSeasonScores.end());
+    std::vector<std::string> keys;
+    for (const typSeasonScore& row : gathered)
+        keys.push_back(text::Format(row.IDNo, "00000000") + text::FormatDateText(row.Date, "yyyy/mm/dd") +
+                       text::Format(row.GameIndex, "000000"));
+    benchsupport::timeAgainst(
+        state, "vs_stable_sort", [&gathered] { gtypSeasonScores.assign(gathered.begin(), gathered.end()); },
+        [&keys] {
+            std::vector<int32_t> idx(keys.size());
+            std::iota(idx.begin(), idx.end(), 0);
+            std::stable_sort(idx.begin(), idx.end(), [&keys](int32_t a, int32_t b) {
+                return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+            });
+            benchmark::DoNotOptimize(idx.data());
+        },
+        [&state] {
+            if (gfSortSeasonVarnel()) state.SkipWithError("the rows were not sorted");
+        });
+}
+
 } // namespace
 
-BENCHMARK(BM_GatherSeason)->ArgName("cpus")->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GatherSeason)
+    ->ArgNames({"cpus", "games"})
+    ->Args({1, kGames})
+    ->Args({2, kGames})
+    ->Args({8, kGames})
+    ->Args({8, 10 * kGames})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_GatherSeasonLoaded)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_GatherSeasonFirstCall)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_GatherSeasonFirstCall)
+    ->ArgName("games")
+    ->Arg(kGames)
+    ->Arg(10 * kGames)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 BENCHMARK(BM_ReadSeasonGames)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SeasonTotalRanking)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SortSeasonRows)->ArgName("games")->Arg(kGames)->Arg(10 * kGames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], kFirstCallFlag) == 0) return firstCallChild(argv[2], argv[3]);
+    // The fresh processes measured run with the program's settings too.
+    useProgramMemorySettings();
+    if (argc == 4 && std::strcmp(argv[1], kFirstCallFlag) == 0) return firstCallChild(true, argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], kRawFirstCallFlag) == 0) return firstCallChild(false, argv[2], argv[3]);
     if (argc == 2 && std::strcmp(argv[1], kBusyFlag) == 0)
         for (;;) asm volatile("");
     return benchsupport::runBenchmarks(argc, argv);

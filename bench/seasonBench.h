@@ -1,14 +1,17 @@
 #pragma once
-// The stored season that the season benchmarks share: 500 games of 100
-// players (9 holes x 2 courses, the three handicap kinds in turn, teams "B"
-// to "J" and none), written once per benchmark program and every game
-// selected, as the main window hands a season over.
+// The stored seasons that the season benchmarks share: 500 (or 5,000) games
+// of 100 players (9 holes x 2 courses, the three handicap kinds in turn,
+// teams "B" to "J" and none), each written once per benchmark program, and
+// every game selected, as the main window hands a season over.
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "benchSupport.h"
 #include "core/gameFile.h"
 #include "core/gameRecords.h"
+#include "core/globals.h"
 #include "core/resultRecords.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
@@ -32,8 +35,8 @@ struct Season {
     testsupport::DataFolder data{home};
     std::vector<std::string> paths;
 
-    Season() {
-        for (int n = 1; n <= kGames; ++n) {
+    explicit Season(int games) {
+        for (int n = 1; n <= games; ++n) {
             testsupport::GameEntry game;
             game.date = "2010/" + std::to_string(n % 12 + 1) + "/" + std::to_string(n % 28 + 1);
             game.title = "秋季パークゴルフ大会";
@@ -49,16 +52,25 @@ struct Season {
             data.writeGame(n, game);
             paths.push_back(data.gamePath(n));
         }
-        data.writeManager(std::to_string(kGames));
+        data.writeManager(std::to_string(games));
         ageFiles(data.gamesFolder());
+        selectEveryGame();
+    }
+
+    // Makes this season the one the program works on (several may be stored).
+    void select() const {
+        setPathGlobals(data.userFolder(), data.docFolder());
         selectEveryGame();
     }
 };
 
-// Written on first use.
-inline Season& season() {
-    static Season s;
-    return s;
+// Written on first use, and selected.
+inline Season& season(int games = kGames) {
+    static std::map<int, std::unique_ptr<Season>> stored;
+    std::unique_ptr<Season>& s = stored[games];
+    if (!s) s = std::make_unique<Season>(games);
+    s->select();
+    return *s;
 }
 
 } // namespace benchsupport

@@ -3,8 +3,10 @@
 // choose the game's shape within the bounds the tally accepts (1-18 holes,
 // 1-10 courses), so the unpacking runs as it does for a game being opened.
 // (fuzz_score_packs holds the packs read to the in-memory tables.) The
-// season gathering reads the packs' cells directly: course by
-// course it must find what the course rule finds in the unpacked rows.
+// season gathering reads the packs' cells directly and the rankings read the
+// unpacked rows, both reading the usual courses fast (fastRead): course by
+// course, each must find exactly what the plain course rule finds in the
+// same texts.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -16,6 +18,7 @@
 
 #include "FuzzDataFolder.h"
 #include "core/courseRules.h"
+#include "core/fastRead/courseDigits.h"
 #include "core/gameFile.h"
 #include "core/globals.h"
 #include "core/scoreCells.h"
@@ -25,18 +28,19 @@
 namespace {
 
 // One course's result: the error raised, or whether it is complete and then
-// its strokes.
+// its strokes and their sum.
 struct Course {
     int error = 0;
     bool complete = false;
-    std::array<int32_t, 18> strokes{};
+    CourseStrokes strokes;
     bool operator==(const Course& o) const {
-        return error == o.error && complete == o.complete && (!complete || strokes == o.strokes);
+        return error == o.error && complete == o.complete &&
+               (!complete || (strokes.strokes == o.strokes.strokes && strokes.sum == o.strokes.sum));
     }
 };
 
 template <class Read>
-Course readCourse(Read read) {
+Course readOne(Read read) {
     Course c;
     try {
         c.complete = read(c.strokes);
@@ -65,12 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gsUnpackScoreData();
     const int16_t hole = gtypGame.Hole;
     for (std::size_t p = 0; p < gtypScorePacks.size(); ++p) {
-        ScoreCells cells(gtypScorePacks[p].Holes);
+        ScoreCells cells(gtypScorePacks[p].Holes), plainCells = cells;
         for (int c = 0; c < gtypGame.Round; ++c) {
             const typScoreData& row = gtypScores[p * static_cast<std::size_t>(gtypGame.Round) + static_cast<std::size_t>(c)];
-            const Course fromCells = readCourse([&](auto& s) { return courseStrokes(hole, cells, s); });
-            if (fromCells != readCourse([&](auto& s) { return courseHoleStrokes(row, hole, s); })) std::abort();
-            if (fromCells.error != 0) break; // the gathering ends there
+            const RowText* text = row.Holes.data();
+            const Course plain =
+                readOne([&](CourseStrokes& s) { return readCourse(hole, [&] { return plainCells.next(); }, s); });
+            if (readOne([&](CourseStrokes& s) { return fastRead::readCourse(hole, cells, s); }) != plain ||
+                readOne([&](CourseStrokes& s) { return courseHoleStrokes(row, hole, s); }) != plain ||
+                readOne([&](CourseStrokes& s) { return readCourse(hole, [&] { return (text++)->view(); }, s); }) !=
+                    plain)
+                std::abort();
+            if (plain.error != 0) break; // the gathering ends there
+            // Both cursors stand at the next course.
+            if (cells.rest() != plainCells.rest()) std::abort();
         }
     }
     gsPackScoreData();

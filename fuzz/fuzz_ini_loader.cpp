@@ -1,6 +1,9 @@
-// Arbitrary bytes as a file for the in-memory INI reader.
+// Arbitrary bytes as a file for the in-memory INI reader. The line
+// splitter under it finds line breaks 16 bytes at a time with SSE2: on every
+// block of the bytes, that must mark what the byte-by-byte masks mark.
 #include "FuzzDataFolder.h"
 #include "core/iniFile.h"
+#include "platform/files/LineMasks.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +31,14 @@ std::string linearLookUp(const std::string& section, const std::string& key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     useFuzzDataFolder();
+#if defined(__SSE2__)
+    for (std::size_t at = 0; at + files::detail::kLineBlock <= size; ++at) {
+        const char* block = reinterpret_cast<const char*>(data) + at;
+        const files::detail::LineMasks sse2 = files::detail::lineMasksSse2(block),
+                                       scalar = files::detail::lineMasksScalar(block);
+        require(sse2.lf == scalar.lf && sse2.cr == scalar.cr && sse2.eq == scalar.eq && sse2.high == scalar.high);
+    }
+#endif
     static const std::string path = gstrGamesFolder + "/fuzz.lmg";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     require(f != nullptr);

@@ -99,8 +99,10 @@ void openIn(benchmark::State& state, const char* howTo) {
             QApplication::processEvents(); // the first paint
         });
     if (!desk.boxes.messages().empty()) state.SkipWithError(desk.boxes.last().prompt.c_str());
-    state.counters["open_ms"] = t.work.wall * 1000;
-    state.counters["model_ms"] = t.floor.wall * 1000;
+    // Per open: the costs are summed over the iterations.
+    const auto opens = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = t.work.wall * 1000 / opens;
+    state.counters["model_ms"] = t.floor.wall * 1000 / opens;
     if (shown) shown->Unload();
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    useProgramMemorySettings();
     QApplication app(argc, argv);
     qtui::prepareApplication();
     qtui::QtBackend backend;

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/fastRead/courseDigits.h"
 #include "core/helpers.h"
 #include "core/players.h"
 #include "platform/text/Format.h"
@@ -17,8 +18,6 @@ int32_t playerCount(const typGameInfo& game, int32_t scoresMax) {
 }
 
 int32_t holeStrokes(std::string_view hole) {
-    int32_t strokes = 0;
-    if (plainStrokes(hole, strokes)) return strokes;
     const double v = fieldNumber(hole);
     // Halves round to even: 32767.5 would be 32768.
     if (!(v >= -32768.5 && v < 32767.5)) return 0;
@@ -27,45 +26,14 @@ int32_t holeStrokes(std::string_view hole) {
 
 bool holeCounts(std::string_view hole) { return holeStrokes(hole) >= 1; }
 
-namespace {
-
-// A score row's holes in order, as courseStrokes reads them.
-class RowCells {
-public:
-    explicit RowCells(const typScoreData& row) : hole_(row.Holes.data()) {}
-    std::string_view next() { return (hole_++)->view(); }
-    template <class Take>
-    int takeDigits(int n, Take take) {
-        int taken = 0;
-        for (; taken < n; ++taken) {
-            const std::string_view text = hole_->view();
-            if (text.size() != 1) break;
-            const unsigned digit = static_cast<unsigned char>(text[0]) - unsigned{'1'};
-            if (digit > 8) break;
-            ++hole_;
-            take(digit + 1);
-        }
-        return taken;
-    }
-
-private:
-    const RowText* hole_;
-};
-
-} // namespace
-
-bool courseHoleStrokes(const typScoreData& row, int16_t hole, std::array<int32_t, 18>& strokes) {
-    RowCells cells(row);
-    return courseStrokes(hole, cells, strokes);
+bool courseHoleStrokes(const typScoreData& row, int16_t hole, CourseStrokes& course) {
+    return fastRead::readCourse(hole, row, course);
 }
 
 std::optional<int32_t> completeCourseStrokes(const typScoreData& row, int16_t hole) {
-    RowCells cells(row);
     CourseStrokes course;
-    if (!courseStrokes(hole, cells, course)) return std::nullopt;
-    // Every hole of a complete course has 1 stroke or more, so the sum goes
-    // beyond 32 bits exactly when one of its partial sums does.
-    return checkedSum(0, course.sum);
+    if (!courseHoleStrokes(row, hole, course)) return std::nullopt;
+    return course.sum;
 }
 
 int32_t gameHandicapShare(int32_t handicap, int32_t coursesDone, int16_t round) {

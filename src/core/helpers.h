@@ -19,6 +19,12 @@ std::string wholeAgeText(const std::optional<text::Date>& born, const std::optio
 // this exact procedure produces.
 void csQuickSort_Asc(int32_t first, int32_t last, std::vector<int32_t>& idx,
                      const std::vector<std::string>& keys);
+// Row numbers 0..keys.size()-1 in the order csQuickSort_Asc leaves them, for
+// keys that are seldom equal (a season's rows by player, date and game).
+// Where no two keys are equal, every sort gives the one ascending order, and
+// std::stable_sort gives it for fewer comparisons, reading the keys more in
+// turn; where two are, the quicksort decides their order.
+std::vector<int32_t> sortMostlyDistinctKeys(const std::vector<std::string>& keys);
 
 // A value kept in tenths: "4" when whole, else "4.5". Any 64-bit value, so
 // that sums of hand-edited strokes show rather than overflow.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -12,10 +13,65 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 
+namespace {
+
+// Where each ID first stands in gtypPlayers, for the players indexed so far.
+// Registry numbers run from 1 to 32767, so a table by ID holds the place of
+// each (-1: none); any other ID (an array made by hand) is kept beside it.
+struct PlayerNumbers {
+    static constexpr int32_t kTableIDs = 32768;
+    std::vector<int32_t> table;
+    std::unordered_map<int32_t, std::size_t> others;
+    std::size_t indexed = 0;
+
+    // The player at `place` taken in; a later player with an ID already
+    // there is never the first.
+    void takeIn(int32_t ID, std::size_t place) {
+        if (ID < 0 || ID >= kTableIDs) {
+            others.try_emplace(ID, place);
+            return;
+        }
+        const auto slot = static_cast<std::size_t>(ID);
+        if (slot >= table.size()) table.resize(slot + 1, -1);
+        if (table[slot] < 0) table[slot] = static_cast<int32_t>(place);
+    }
+    long long find(int32_t ID) const {
+        if (ID < 0 || ID >= kTableIDs) {
+            const auto found = others.find(ID);
+            return found == others.end() ? -1 : static_cast<long long>(found->second);
+        }
+        const auto slot = static_cast<std::size_t>(ID);
+        return slot < table.size() ? table[slot] : -1;
+    }
+};
+
+PlayerNumbers& playerNumbers() {
+    static PlayerNumbers numbers;
+    return numbers;
+}
+
+// The index in gtypPlayers of the first player with the ID, or -1.
+long long playerPosition(int32_t ID) {
+    PlayerNumbers& numbers = playerNumbers();
+    // An array shorter than the index has been filled afresh without it.
+    if (gtypPlayers.size() < numbers.indexed) indexPlayers();
+    for (; numbers.indexed < gtypPlayers.size(); ++numbers.indexed)
+        numbers.takeIn(gtypPlayers[numbers.indexed].ID, numbers.indexed);
+    return numbers.find(ID);
+}
+
+} // namespace
+
+void indexPlayers() {
+    PlayerNumbers& numbers = playerNumbers();
+    numbers.table.clear();
+    numbers.others.clear();
+    numbers.indexed = 0;
+}
+
 const typPlayerInfo* findPlayer(int32_t ID) {
-    for (const typPlayerInfo& p : gtypPlayers)
-        if (p.ID == ID) return &p;
-    return nullptr;
+    const long long i = playerPosition(ID);
+    return i < 0 ? nullptr : &gtypPlayers[static_cast<std::size_t>(i)];
 }
 
 namespace {
@@ -64,39 +120,9 @@ std::optional<text::Date> playerBirthDate(const typPlayerInfo* player) {
     return player ? text::parseDate(player->Birthday) : std::nullopt;
 }
 
-PlayerIndex::PlayerIndex() {
-    const std::size_t count = gtypPlayers.size();
-    int32_t lowest = 0, highest = 0;
-    for (const typPlayerInfo& p : gtypPlayers) {
-        lowest = std::min(lowest, p.ID);
-        highest = std::max(highest, p.ID);
-    }
-    byTable_ = lowest >= 0 && static_cast<std::size_t>(highest) <= 4 * count + 1024;
-    if (byTable_) {
-        table_.assign(static_cast<std::size_t>(highest) + 1, -1);
-        for (std::size_t i = count; i-- > 0;) table_[static_cast<std::size_t>(gtypPlayers[i].ID)] = static_cast<int32_t>(i);
-        return;
-    }
-    byID_.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) byID_.emplace_back(gtypPlayers[i].ID, i);
-    // Sorted by ID and then by index, so the first of equal IDs is the first player.
-    std::sort(byID_.begin(), byID_.end());
-}
-
-const typPlayerInfo* PlayerIndex::find(int32_t ID) const {
-    if (byTable_) {
-        if (ID < 0 || static_cast<std::size_t>(ID) >= table_.size() || table_[static_cast<std::size_t>(ID)] < 0)
-            return nullptr;
-        return &gtypPlayers[static_cast<std::size_t>(table_[static_cast<std::size_t>(ID)])];
-    }
-    const auto it = std::lower_bound(byID_.begin(), byID_.end(), std::pair<int32_t, std::size_t>(ID, 0));
-    return it != byID_.end() && it->first == ID ? &gtypPlayers[it->second] : nullptr;
-}
-
 int16_t gfGetPlayerIndex(int32_t ID) {
-    for (std::size_t i = 0; i < gtypPlayers.size(); ++i)
-        if (gtypPlayers[i].ID == ID) return text::CInt(static_cast<double>(i)); // 16-bit index
-    return -1;
+    const long long i = playerPosition(ID);
+    return i < 0 ? int16_t{-1} : text::CInt(static_cast<double>(i)); // 16-bit index
 }
 
 std::string gfGetPlayerBelongName(int32_t ID) {

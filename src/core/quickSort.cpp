@@ -3,6 +3,8 @@
 #include "platform/forms/Services.h"
 #include "platform/text/RuntimeError.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -74,4 +76,17 @@ void csQuickSort_Asc(int32_t first, int32_t last, std::vector<int32_t>& idx, con
             last = j;
         }
     }
+}
+
+std::vector<int32_t> sortMostlyDistinctKeys(const std::vector<std::string>& keys) {
+    std::vector<int32_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto key = [&keys](int32_t i) -> const std::string& { return keys[static_cast<std::size_t>(i)]; };
+    std::stable_sort(order.begin(), order.end(), [&key](int32_t a, int32_t b) { return key(a) < key(b); });
+    const auto equal = [&key](int32_t a, int32_t b) { return key(a) == key(b); };
+    if (std::adjacent_find(order.begin(), order.end(), equal) != order.end()) {
+        std::iota(order.begin(), order.end(), 0);
+        csQuickSort_Asc(0, static_cast<int32_t>(keys.size()) - 1, order, keys);
+    }
+    return order;
 }

@@ -26,11 +26,14 @@ typRankRow playerRow(int32_t& next) {
         r.RoundScore(m) = 0;
         const std::optional<int32_t> strokes = completeCourseStrokes(row, gtypGame.Hole);
         if (!strokes) continue;
+        // A hole holds at most 32767 strokes: the strokes of ten courses, in
+        // tenths, stay inside 32 bits; a course's own may still not fit the
+        // 16-bit RoundScore.
         const int32_t sum = *strokes;
-        r.Strokes = checkedSum(r.Strokes, sum);
+        r.Strokes += sum;
         if (sum > 0) ++r.RoundsDone; // at most Round, 10
         r.RoundScore(m) = text::CInt(sum);
-        r.Total = checkedSum(r.Total, sum * 10LL);
+        r.Total += sum * 10;
         if (kind == 1) r.Handicap = checkedSum(r.Handicap, row.Handicap);
         if (kind == 2) r.Handicap = row.Handicap; // the last complete course's
     }

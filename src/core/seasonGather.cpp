@@ -1,14 +1,14 @@
 // Gathering the selected games into season rows, and ordering those rows.
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "core/courseRules.h"
+#include "core/fastRead/courseDigits.h"
 #include "core/gameFile.h"
+#include "core/helpers.h"
 #include "core/iniFile.h"
 #include "core/scoreCells.h"
 #include "core/season.h"
@@ -19,44 +19,18 @@
 
 namespace {
 
-// Adds one complete course's holes to a row: hole positions, holes played
-// and strokes (its stroke counts go in with addStrokeCounts). Returns the
-// course's strokes. Checked: each sum within 32 bits (the overflow error
-// otherwise); unchecked: the caller knows the sums stay small, and hole
-// positions are added four at a time. hole is 1..18 (a playable shape), so
-// every hole index is in range.
-template <bool kChecked>
-int32_t addCourse(typSeasonScore& row, const CourseStrokes& course, int16_t hole) {
-    int32_t* const positions = row.HoleScore.data();
-    int h = 0;
-    if constexpr (!kChecked) {
-        using Four = int32_t __attribute__((vector_size(4 * sizeof(int32_t))));
-        for (; h + 4 <= hole; h += 4) {
-            Four position, strokes;
-            std::memcpy(&position, positions + h, sizeof position);
-            std::memcpy(&strokes, course.strokes.data() + h, sizeof strokes);
-            position += strokes;
-            std::memcpy(positions + h, &position, sizeof position);
-        }
-    }
-    for (; h < hole; ++h) {
-        const int32_t v = course.strokes[static_cast<std::size_t>(h)];
-        positions[h] = kChecked ? checkedSum(positions[h], v) : positions[h] + v;
+// Adds one complete course to a row: its strokes to the hole positions and
+// to the counts of holes played in 1 to 5 strokes, the holes played and the
+// strokes. A hole holds at most 32767 strokes, so no sum of one game's
+// courses leaves 32 bits.
+void addCourse(typSeasonScore& row, const CourseStrokes& course, int16_t hole) {
+    for (std::size_t h = 0; h < static_cast<std::size_t>(hole); ++h) {
+        const int32_t v = course.strokes[h];
+        row.HoleScore[h] += v;
+        if (v <= 5) ++row.StrokeCount[static_cast<std::size_t>(v - 1)];
     }
     row.HolesDone += hole;
-    // Every hole adds 1 or more, so the course's sum goes beyond 32 bits
-    // exactly when one of its partial sums does.
-    const int32_t strokes = kChecked ? checkedSum(0, course.sum) : static_cast<int32_t>(course.sum);
-    row.Strokes = kChecked ? checkedSum(row.Strokes, strokes) : row.Strokes + strokes;
-    return strokes;
-}
-
-// Adds the stroke counts of one or more complete courses of a player (their
-// CourseStrokes::counts added up) to a row: the holes played in 1 to 5
-// strokes.
-void addStrokeCounts(typSeasonScore& row, uint64_t counts) {
-    for (unsigned s = 1; s <= CourseStrokes::kCountedStrokes; ++s)
-        row.StrokeCount[s - 1] += CourseStrokes::holesOf(counts, s);
+    row.Strokes += course.sum;
 }
 
 // Total = Strokes x 10 + Handicap, in tenths (the overflow error outside 32
@@ -72,14 +46,17 @@ public:
     explicit GameRows(const typGameInfo& game) : game_(game) {}
 
     // The player's complete courses summed into row (its numbers only).
-    // False when the player has no complete course: the row stays empty.
-    bool gameRow(const ScorePackReader::PackView& pack, typSeasonScore& row) {
+    // False when the player has no complete course, or when `whole` and one
+    // of the player's courses is incomplete: nothing of the row is then used.
+    bool gameRow(const ScorePackReader::PackView& pack, typSeasonScore& row, bool whole) {
         ScoreCells cells(pack.Holes);
-        if (cells.digitsAhead(game_.Hole * game_.Round))
-            addDigitCourses(cells.position(), row);
-        else
-            addCompleteCourses(cells, row);
-        if (row.RoundsDone == 0) return false;
+        for (int c = 0; c < game_.Round; ++c) {
+            if (!fastRead::readCourse(game_.Hole, cells, course_)) continue;
+            addCourse(row, course_, game_.Hole);
+            row.RoundScore[static_cast<std::size_t>(c)] = course_.sum;
+            ++row.RoundsDone;
+        }
+        if (row.RoundsDone == 0 || (whole && row.RoundsDone != game_.Round)) return false;
         // Per course, or per game: the share of the courses completed. Any
         // kind but 1 and 2 counts no handicap.
         if (game_.HandiCapKind == 1)
@@ -89,40 +66,26 @@ public:
         return true;
     }
 
-    // The player's complete game, as gameRow sums it, when every course of
-    // it is complete; false, with nothing summed or rounded, when one is not.
-    bool wholeGameRow(const ScorePackReader::PackView& pack, typSeasonScore& row) {
-        ScoreCells cells(pack.Holes);
-        const int n = game_.Hole * game_.Round;
-        if (!cells.digitsAhead(n))
-            for (int k = n; k > 0; --k)
-                if (!holeCounts(cells.next())) return false;
-        return gameRow(pack, row);
-    }
-
     // The player's best complete course (its numbers only; the row's date
-    // and game stay): the lowest total, the earliest of equal ones. False when the player has no
-    // complete course.
+    // and game stay): the lowest total, the earliest of equal ones. False
+    // when the player has no complete course.
     bool bestCourseRow(const ScorePackReader::PackView& pack, typSeasonScore& best) {
         ScoreCells cells(pack.Holes);
-        const int16_t hole = game_.Hole;
         bool found = false;
         std::string bestKey;
         for (int c = 0; c < game_.Round; ++c) {
-            if (!courseStrokes(hole, cells, course_)) continue;
+            if (!fastRead::readCourse(game_.Hole, cells, course_)) continue;
             typSeasonScore row;
             row.Games = c + 1; // the course's RoundNo
-            // Into an empty row: only a course of other texts may go beyond 32 bits.
-            course_.plain ? addCourse<false>(row, course_, hole) : addCourse<true>(row, course_, hole);
-            addStrokeCounts(row, course_.counts);
+            addCourse(row, course_, game_.Hole);
             row.Handicap = courseHandicap(game_.HandiCapKind, pack.Handicap, game_.Round);
             setTotal(row);
             std::string key = (row.Strokes == 0 ? "100" : "099") + keyNumber(row.Total + 100000LL, "000000");
             if (!found || key < bestKey) {
                 // best keeps its date and game.
-                row.Date = std::move(best.Date);
+                row.Date = best.Date;
                 row.GameIndex = best.GameIndex;
-                best = std::move(row);
+                best = row;
                 bestKey = std::move(key);
                 found = true;
             }
@@ -131,51 +94,6 @@ public:
     }
 
 private:
-    // The usual pack, every cell of the game a single digit 1 to 9 and its
-    // "," from `text` on (ScoreCells::digitsAhead): every course is complete
-    // and plain, and its sums stay far below 2^31.
-    void addDigitCourses(const char* text, typSeasonScore& row) const {
-        uint64_t counts = 0;
-        for (int c = 0; c < game_.Round; ++c) {
-            int32_t strokes = 0;
-            for (int h = 0; h < game_.Hole; ++h, text += 2) {
-                const unsigned v = static_cast<unsigned char>(*text) - unsigned{'0'};
-                row.HoleScore[static_cast<std::size_t>(h)] += static_cast<int32_t>(v);
-                strokes += static_cast<int32_t>(v);
-                counts += CourseStrokes::kCountOf[v];
-            }
-            // Each course is added once, to a row that starts at 0.
-            row.RoundScore[static_cast<std::size_t>(c)] = strokes;
-            row.Strokes += strokes;
-        }
-        row.RoundsDone = game_.Round;
-        row.HolesDone = game_.Hole * game_.Round;
-        addStrokeCounts(row, counts);
-    }
-
-    // Any pack: each complete course read from the cells and added.
-    void addCompleteCourses(ScoreCells& cells, typSeasonScore& row) {
-        const int16_t hole = game_.Hole;
-        // While every course so far is plain, the row's sums need no check:
-        // a plain hole is at most kPlainStrokesMax, so a hole position over
-        // at most 10 courses, or the strokes of at most 180 holes, stay far
-        // below 2^31. A course with any other hole text may be as large as
-        // 32 bits allow: from it on every sum is checked.
-        bool small = true;
-        // The counts of at most 10 courses of 18 holes: no field runs over.
-        uint64_t counts = 0;
-        for (int c = 0; c < game_.Round; ++c) {
-            if (!courseStrokes(hole, cells, course_)) continue;
-            small = small && course_.plain;
-            counts += course_.counts;
-            // Each course is added once, to a row that starts at 0.
-            row.RoundScore[static_cast<std::size_t>(c)] =
-                small ? addCourse<false>(row, course_, hole) : addCourse<true>(row, course_, hole);
-            ++row.RoundsDone;
-        }
-        addStrokeCounts(row, counts);
-    }
-
     const typGameInfo& game_;
     CourseStrokes course_;
 };
@@ -199,9 +117,8 @@ bool pfReadSeasonScore(int32_t g, int16_t kind, const std::vector<PackView>& pac
             // row not wanted, or one whose sums overflow, is taken off again.
             typSeasonScore& row = gtypSeasonScores.emplace_back(blank);
             try {
-                const bool wanted = kind == 5   ? builder.bestCourseRow(pack, row)
-                                    : kind == 2 ? builder.wholeGameRow(pack, row)
-                                                : builder.gameRow(pack, row);
+                const bool wanted =
+                    kind == 5 ? builder.bestCourseRow(pack, row) : builder.gameRow(pack, row, kind == 2);
                 if (!wanted) {
                     gtypSeasonScores.pop_back();
                     continue;
@@ -217,32 +134,43 @@ bool pfReadSeasonScore(int32_t g, int16_t kind, const std::vector<PackView>& pac
     });
 }
 
-// Asks for the whole 2 MB pages within [data, data + bytes) to be backed by
-// huge pages where the system allows it. A season's rows take megabytes
-// (10 MB for 50,000): written for the first time in a process, each 4 kB
-// page costs a fault that takes longer than filling the page with rows.
-void backWithHugePages(const void* data, std::size_t bytes) {
-    constexpr uintptr_t kHuge = uintptr_t{1} << 21;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHuge - 1);
-    // Only advice: where it is refused the pages are the usual ones.
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+// Room at once for every row the selected games can give, one per player
+// as their headers count them (a game file holds at most kMaxScoreSections
+// players): rows that grew game by game would be moved, and fresh pages
+// written, again and again. Room that a damaged header overstates is only
+// address space, whose pages are never touched; where even that cannot be
+// had, the rows grow as they come.
+void reserveSeasonRows() {
+    std::size_t expected = gtypSeasonScores.size();
+    for (int32_t g : glngSeasonGames)
+        if (g >= 0 && g <= glngGamesMax())
+            expected += static_cast<std::size_t>(
+                std::clamp(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0, kMaxScoreSections));
+    try {
+        gtypSeasonScores.reserve(expected);
+    } catch (const std::bad_alloc&) {
+        // The rows grow as they come.
+    }
 }
 
-// Room at once for a row per player of the selected games, as their headers
-// count them: growing game by game would move the rows gathered so far again
-// and again. A count inflated by a damaged header only reserves address
-// space, and not past kReservedRows rows; growing goes on from there.
-void reserveSeasonRows() {
-    constexpr std::size_t kReservedRows = std::size_t{1} << 17;
-    std::size_t expected = gtypSeasonScores.size();
-    for (int32_t g : glngSeasonGames) {
-        if (expected >= kReservedRows) break;
-        if (g >= 0 && g <= glngGamesMax())
-            expected += static_cast<std::size_t>(std::max(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0));
+// Puts the rows in the given order (order[k]: the row that goes to place
+// k), each row moved once, cycle by cycle: a season's rows take megabytes,
+// and a second array of them would be written afresh page by page.
+void placeInOrder(VbArray<typSeasonScore>& rows, std::vector<int32_t> order) {
+    constexpr int32_t kPlaced = -1;
+    for (std::size_t start = 0; start < rows.size(); ++start) {
+        if (order[start] == kPlaced) continue;
+        const typSeasonScore held = rows[start];
+        std::size_t to = start;
+        for (;;) {
+            const auto from = static_cast<std::size_t>(order[to]);
+            order[to] = kPlaced;
+            if (from == start) break;
+            rows[to] = rows[from];
+            to = from;
+        }
+        rows[to] = held;
     }
-    gtypSeasonScores.reserve(std::min(expected, kReservedRows));
-    backWithHugePages(gtypSeasonScores.data(), gtypSeasonScores.capacity() * sizeof(typSeasonScore));
 }
 
 } // namespace
@@ -306,15 +234,22 @@ std::string seasonSkippedPrompt(const std::vector<SeasonSkippedGame>& skipped) {
 bool gfSortSeasonVarnel() {
     if (glngSeasonScoresMax() < 0) return true;
     return season::trapped("gfSortSeasonVarnel", [] {
+        // The key: the player, the game's date and the game. A game's rows
+        // were gathered together, so its part of the key is made once.
         std::vector<std::string> keys;
         keys.reserve(gtypSeasonScores.size());
-        for (const typSeasonScore& row : gtypSeasonScores)
-            keys.push_back(text::Format(row.IDNo, "00000000") + text::FormatDateText(row.Date, "yyyy/mm/dd") +
-                           text::Format(row.GameIndex, "000000"));
-        VbArray<typSeasonScore> sorted;
-        sorted.reserve(gtypSeasonScores.size());
-        for (int32_t i : sortByKeys(keys)) sorted.append(std::move(gtypSeasonScores[static_cast<std::size_t>(i)]));
-        gtypSeasonScores = std::move(sorted);
+        std::string date, gamePart;
+        int32_t game = 0;
+        for (std::size_t i = 0; i < gtypSeasonScores.size(); ++i) {
+            const typSeasonScore& row = gtypSeasonScores[i];
+            if (i == 0 || row.GameIndex != game || row.Date.view() != date) {
+                game = row.GameIndex;
+                date = row.Date;
+                gamePart = text::FormatDateText(date, "yyyy/mm/dd") + text::Format(game, "000000");
+            }
+            keys.push_back(text::Format(row.IDNo, "00000000") + gamePart);
+        }
+        placeInOrder(gtypSeasonScores, sortMostlyDistinctKeys(keys));
         return false;
     });
 }

@@ -15,6 +15,10 @@
 #include <memory>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 std::function<void()> mainWindowShower;
@@ -96,6 +100,13 @@ void psUnloadStartUp() {
     if (!startUpWindow) return;
     std::unique_ptr<frmStartUp> splash = std::move(startUpWindow);
     splash->Unload();
+}
+
+void useProgramMemorySettings() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }
 
 void Main() {

@@ -8,6 +8,14 @@
 // default settings behind the splash and opens the main window.
 void Main();
 
+// The allocator settings the program runs with, made first thing in main
+// (the benchmarks make them too, and no others): blocks of up to 32 MB come
+// from the heap and are used again, and up to 64 MB of freed heap is kept.
+// The defaults map such a block afresh and hand it back at each use, a page
+// fault per page every time: a report page of 2,000 labels is built in half
+// the time with these.
+void useProgramMemorySettings();
+
 // Unloads the splash that Main shows, when it is up.
 void psUnloadStartUp();
 

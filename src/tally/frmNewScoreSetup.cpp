@@ -146,16 +146,13 @@ void frmNewScoreSetup::restoreKeptEntries() {
         if (id.empty()) return;
         const int32_t ID = fieldValue32(id);
         const std::string team = text::Trim(gfReadIniFile(gstrIniFile, kKept, "team" + text::Str(n)));
-        for (size_t i = 0; i < gtypPlayers.size(); ++i) {
-            typPlayerInfo& p = gtypPlayers[i];
-            if (p.ID != ID || p.State == 2) continue;
-            if (p.Entered == 0) {
-                p.Entered = 1;
-                p.TeamID = team;
-                appendEntry(static_cast<int16_t>(i));
-            }
-            break;
-        }
+        const int16_t i = gfGetPlayerIndex(ID);
+        if (i < 0) continue;
+        typPlayerInfo& p = gtypPlayers[static_cast<size_t>(i)];
+        if (p.State == 2 || p.Entered != 0) continue;
+        p.Entered = 1;
+        p.TeamID = team;
+        appendEntry(i);
     }
 }
 

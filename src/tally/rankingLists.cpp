@@ -28,7 +28,6 @@ ListTable rankingList(const typGameInfo& game, const VbArray<typRankRow>& rows, 
 
     const std::optional<forms::Color> band =
         bandVariant != 0 ? std::optional<forms::Color>(kRankingBand) : std::nullopt;
-    const PlayerIndex players;
     const auto gameDate = text::parseDate(game.Date);
     table.rows.reserve(rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {
@@ -36,7 +35,7 @@ ListTable rankingList(const typGameInfo& game, const VbArray<typRankRow>& rows, 
         const std::optional<forms::Color> shade = rowBand(k, band);
         const bool played = r.Strokes != 0;
         ListRow& row = newResultRow(table, k, text::Str(r.Rank));
-        const ListedPlayer player(players, r.IDNo);
+        const ListedPlayer player(r.IDNo);
         addPlayerCells(row, gameDate, player, shade);
         for (int c = 0; c < game.Round; ++c)
             addResultCell(row, numberOrDash(r.RoundScore(c)), AlignCentre, kListGrey);
@@ -60,7 +59,6 @@ ListTable bestCourseList(const typGameInfo& game, const VbArray<typBestCourseRow
     table.columns.push_back({"合計", 900, true});
     table.columns.push_back({"生年月日", 1300});
 
-    const PlayerIndex players;
     const auto gameDate = text::parseDate(game.Date);
     table.rows.reserve(rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {
@@ -68,7 +66,7 @@ ListTable bestCourseList(const typGameInfo& game, const VbArray<typBestCourseRow
         const std::optional<forms::Color> shade = rowBand(k, kBestCourseBand);
         const bool played = r.Strokes != 0;
         ListRow& row = newResultRow(table, k, text::Str(r.Rank));
-        const ListedPlayer player(players, r.IDNo);
+        const ListedPlayer player(r.IDNo);
         addPlayerCells(row, gameDate, player, shade);
         addResultCell(row, played ? game.RoundName(r.RoundNo - 1) : "-", AlignCentre, kListGrey);
         for (int h = 0; h < game.Hole; ++h) addResultCell(row, holeCellText(r.Holes(h)), AlignCentre, shade);

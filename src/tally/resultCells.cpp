@@ -26,8 +26,7 @@ ListRow& newResultRow(ListTable& table, size_t k, std::string first) {
     return row;
 }
 
-ListedPlayer::ListedPlayer(const PlayerIndex& players, int32_t id)
-    : record(players.find(id)), born(playerBirthDate(record)) {}
+ListedPlayer::ListedPlayer(int32_t id) : record(findPlayer(id)), born(playerBirthDate(record)) {}
 
 void addPlayerCells(ListRow& row, const std::optional<text::Date>& gameDate, const ListedPlayer& player,
                     std::optional<forms::Color> band) {

@@ -31,10 +31,10 @@ std::string handicapShareText(const typGameInfo& game, int32_t handicap, int32_t
 // or number on button face.
 ListRow& newResultRow(ListTable& table, size_t k, std::string first);
 
-// A listed player: the registry record from a PlayerIndex (nullptr: not
-// registered) and the date of birth, read once for the age and birthday cells.
+// A listed player: the registry record (nullptr: not registered) and the
+// date of birth, read once for the age and birthday cells.
 struct ListedPlayer {
-    ListedPlayer(const PlayerIndex& players, int32_t id);
+    explicit ListedPlayer(int32_t id);
     const typPlayerInfo* record;
     std::optional<text::Date> born;
 };

@@ -36,7 +36,6 @@ ListTable teamList(const typGameInfo& game, const VbArray<typRankRow>& members) 
     int32_t teamNo = 0, memberNo = 0;
     const std::string* previous = nullptr; // the identifier of the row before
     bool banded = true;                    // flips on the first team: that one stays plain
-    const PlayerIndex players;
     const auto gameDate = text::parseDate(game.Date);
     table.rows.reserve(members.size());
     for (size_t i = 0; i < members.size(); ++i) {
@@ -55,7 +54,7 @@ ListTable teamList(const typGameInfo& game, const VbArray<typRankRow>& members) 
         ListRow& row = newResultRow(table, i, newTeam ? text::Str(teamNo) : "");
         addResultCell(row, newTeam ? r.TeamID : "", AlignCentre, shade);
         addResultCell(row, "M" + text::Str(memberNo), AlignCentre, kListGrey);
-        addPlayerCells(row, gameDate, ListedPlayer(players, r.IDNo), shade);
+        addPlayerCells(row, gameDate, ListedPlayer(r.IDNo), shade);
         addResultCell(row, gfGetPlayerBelongName(r.IDNo), AlignLeft, shade);
         addResultCell(row, roundsText(r.RoundsDone), AlignCentre, kListGrey);
         addResultCell(row, numberOrDash(r.Strokes), AlignCentre, shade);

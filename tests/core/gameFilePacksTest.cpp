@@ -213,10 +213,10 @@ std::optional<std::vector<typScorePack>> packsFromTables(const std::string& path
 } // namespace
 
 TEST_F(GameFileTest, ScoreSectionsReadAsTheInMemoryTablesAnswer) {
-    // Score sections as the save writes them are read without the general
-    // line walk; every line that differs from that form in any way goes
-    // through the walk from there on. Either way the packs are the tables',
-    // and a score section the count names but the file lacks refuses the game.
+    // Score sections are read in one walk over the file's lines, which
+    // decodes only the lines of values it keeps. Whatever the form of a line,
+    // the packs are the tables', and a score section the count names but the
+    // file lacks refuses the game.
     const std::string head = "[Management]\r\nTittle=\x8f\x74\x8b\x47\r\nMaxScoreNo=3\r\n"; // 春季
     const std::string written = "[Score1]\r\nIDNo=7\r\nHoles=4,3,5,4,\r\nTeamID=A\r\nHandicap=-15\r\n"
                                 "[Score2]\r\nIDNo=12\r\nHoles=3,,4,5,\r\nHandicap=0\r\n"
@@ -270,9 +270,10 @@ TEST_F(GameFileTest, ScoreSectionsReadAsTheInMemoryTablesAnswer) {
         {"Japanese after the count", written, headWith("MaxScoreNo=3", "MaxScoreNo=2\x82\xa0")}, // あ
         {"a header line without an equals sign", written, headWith("Tittle=", "Tittle ")},
         {"text after the header's bracket", written, headWith("[Management]", "[Management] x")},
-        // Numbers are read as the walk passes them only in the form the save
-        // writes; line ends are first looked for where the same key's line
-        // ended before.
+        {"a section named in Japanese", replaced("[Score2]", "[\x82\xa0]\r\nIDNo=5\r\n[Score2]")},
+        {"a section name ending in half a character", replaced("[Score2]", "[Score2\x82]")},
+        {"a key in Japanese", replaced("IDNo=12", "\x82\xa0=1\r\nIDNo=12")},
+        {"a key ending in half a character", replaced("IDNo=12", "IDNo\x82=13\r\nIDNo=12")},
         {"numbers of other forms", replaced("IDNo=12", "IDNo=0012\r\nHandicap=+5")},
         {"numbers of seven and eight digits", replaced("IDNo=12", "IDNo=9876543\r\nHandicap=-12345678")},
         {"a number of ten digits", replaced("IDNo=31", "IDNo=1234567890")},

@@ -125,6 +125,23 @@ TEST(csQuickSort_Asc, TiesComeOutAsTheSortAsItReadsLeavesThem) {
     }
 }
 
+// The shortcut for keys seldom equal gives the quicksort's own order: with
+// every key different, and with a few equal ones among them.
+TEST(csQuickSort_Asc, KeysSeldomEqualComeOutAsTheQuicksortLeavesThem) {
+    std::mt19937 gen(11);
+    for (int round = 0; round < 100; ++round) {
+        std::vector<std::string> keys(std::uniform_int_distribution<int>(0, 400)(gen));
+        for (std::size_t k = 0; k < keys.size(); ++k) keys[k] = text::Format(static_cast<long long>(k * 7919 % 100003), "000000");
+        std::shuffle(keys.begin(), keys.end(), gen);
+        if (round % 2 == 1 && keys.size() > 2) {
+            keys[gen() % keys.size()] = keys[0];
+            keys[gen() % keys.size()] = keys[1];
+        }
+        ASSERT_EQ(sortMostlyDistinctKeys(keys), sorted(keys)) << round;
+    }
+    EXPECT_EQ(sortMostlyDistinctKeys({"b", "a", "b", "a"}), (std::vector<int32_t>{3, 1, 0, 2}));
+}
+
 TEST(csQuickSort_Asc, TwentyThousandOrganPipeKeysSortOnASmallStack) {
     // Depth about n, as a recursion into both parts has on these keys,
     // needs far more than 256 KiB of stack; depth log2(n) needs little.

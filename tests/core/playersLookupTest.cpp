@@ -87,34 +87,72 @@ TEST_F(PlayerLookupTest, AffiliationAndPlace) {
     EXPECT_EQ(gfGetPlayerLocation(8), "Otaru");
 }
 
-// The index a list makes once finds what the look-ups find, the first of two
-// players with one ID included, and gives the same texts.
-TEST_F(PlayerLookupTest, AnIndexFindsWhatTheLookUpsFind) {
+// The first player with the ID, walked for from the start: what every
+// look-up must find.
+const typPlayerInfo* walkedFor(int32_t id) {
+    for (const typPlayerInfo& p : gtypPlayers)
+        if (p.ID == id) return &p;
+    return nullptr;
+}
+
+// Every look-up by ID against the walk, for each ID given.
+void expectLookUpsAsWalked(std::initializer_list<int32_t> ids) {
     const auto gameDate = text::parseDate("2010/06/14");
-    auto check = [&gameDate](std::initializer_list<int32_t> ids) {
-        const PlayerIndex index;
-        for (int32_t id : ids) {
-            const typPlayerInfo* p = index.find(id);
-            EXPECT_EQ(p, findPlayer(id)) << id;
-            EXPECT_EQ(p ? p->Name : "", gfGetPlayerName(id)) << id;
-            EXPECT_EQ(playerGenderText(p, 0), gfGetPlayerGender(id, 0)) << id;
-            EXPECT_EQ(playerBirthdayText(p), gfGetPlayerBirthday(id)) << id;
-            if (p) {
-                EXPECT_EQ(wholeAgeText(playerBirthDate(p), gameDate), gfGetPlayerAge(id, "2010/06/14")) << id;
-            }
+    for (int32_t id : ids) {
+        SCOPED_TRACE(id);
+        const typPlayerInfo* walked = walkedFor(id);
+        const typPlayerInfo* p = findPlayer(id);
+        EXPECT_EQ(p, walked);
+        EXPECT_EQ(gfGetPlayerIndex(id), walked ? walked - gtypPlayers.data() : -1);
+        EXPECT_EQ(gfGetPlayerName(id), walked ? walked->Name : "");
+        EXPECT_EQ(gfGetPlayerGender(id, 0), playerGenderText(walked, 0));
+        EXPECT_EQ(gfGetPlayerBirthday(id), playerBirthdayText(walked));
+        if (walked) {
+            EXPECT_EQ(gfGetPlayerAge(id, "2010/06/14"), wholeAgeText(playerBirthDate(walked), gameDate));
         }
-    };
-    check({3, 8, 9, 12, 99, 0, -1, 13});
-    // IDs far apart or below zero (a hand-edited registry) are found all the same.
+    }
+}
+
+// The index of IDs follows the registry as it is loaded, added to, edited
+// and emptied; where two players share an ID (a hand-made array) the first
+// one is found, as a walk from the start finds it.
+TEST_F(PlayerLookupTest, LookUpsFindWhatAWalkFromTheStartFinds) {
+    expectLookUpsAsWalked({3, 8, 9, 12, 99, 0, -1, 13});
+    EXPECT_EQ(findPlayer(3)->Name, "山田太郎");
+
+    // Added at the end, as the registry window adds: found at once, an ID
+    // already there still the first one; IDs far apart or below zero too.
+    gtypPlayers.append(player(13, "New", 1, "1970/01/01", 0, ""));
+    gtypPlayers.append(player(8, "Another Eight", 1, "", 0, ""));
+    expectLookUpsAsWalked({13, 8, 3});
+    EXPECT_EQ(gfGetPlayerIndex(13), 5);
     gtypPlayers.append(player(2000000000, "Far", 1, "", 0, ""));
     gtypPlayers.append(player(-4, "Below", 2, "1960/01/01", 0, ""));
     gtypPlayers.append(player(-4, "Below again", 1, "", 0, ""));
-    check({3, 8, 12, 99, 2000000000, -4, -1, 1999999999});
-    const PlayerIndex index;
-    EXPECT_EQ(index.find(-4)->Name, "Below");
-    EXPECT_EQ(index.find(3)->Name, "山田太郎");
-    EXPECT_EQ(wholeAgeText(playerBirthDate(index.find(3)), gameDate), "59");
-    EXPECT_EQ(wholeAgeText(playerBirthDate(index.find(3)), std::nullopt), "-");
+    expectLookUpsAsWalked({3, 8, 12, 99, 2000000000, -4, -1, 1999999999});
+    EXPECT_EQ(findPlayer(-4)->Name, "Below");
+
+    // Edited and deleted in place: the ID and its place stay.
+    typPlayerInfo& edited = gtypPlayers[1];
+    edited.Name = "Hanako Edited";
+    edited.Birthday = "1961/02/03";
+    gtypPlayers[3].State = 2;
+    expectLookUpsAsWalked({8, 12, 13});
+    EXPECT_EQ(gfGetPlayerName(8), "Hanako Edited");
+
+    // Filled afresh with other players, as a load does: as many of them,
+    // or fewer, at other places.
+    gtypPlayers = {player(20, "Twenty", 1, "", 0, ""), player(3, "Three Moved", 2, "", 0, ""),
+                   player(21, "", 1, "", 0, ""),         player(22, "", 1, "", 0, ""),
+                   player(23, "", 1, "", 0, ""),         player(24, "", 1, "", 0, ""),
+                   player(25, "", 1, "", 0, ""),         player(26, "", 1, "", 0, ""),
+                   player(27, "", 1, "", 0, ""),         player(28, "", 1, "", 0, "")};
+    indexPlayers();
+    expectLookUpsAsWalked({3, 8, 13, 20, 28, -4});
+    gtypPlayers = {player(8, "Eight Again", 1, "", 0, "")};
+    expectLookUpsAsWalked({3, 8, 20});
+    gtypPlayers.clear();
+    expectLookUpsAsWalked({3, 8});
 }
 
 TEST_F(PlayerLookupTest, CountsEntrantsAndTeams) {

@@ -62,13 +62,14 @@ TEST(CourseRules, StrokesOfCompleteCoursesRoundEachHoleHalfToEven) {
 
 TEST(CourseRules, CourseStrokesFillOnlyTheCoursesHoles) {
     for (const char* third : {"5", "5.4"}) { // read as a single digit, and rounded
-        std::array<int32_t, 18> strokes;
-        strokes.fill(-1);
-        ASSERT_TRUE(courseHoleStrokes(rowOf({"4", "3", third, "7"}), 3, strokes)) << third;
+        CourseStrokes course;
+        course.strokes.fill(-1);
+        ASSERT_TRUE(courseHoleStrokes(rowOf({"4", "3", third, "7"}), 3, course)) << third;
         std::array<int32_t, 18> expected;
         expected.fill(-1);
         expected[0] = 4, expected[1] = 3, expected[2] = 5;
-        EXPECT_EQ(strokes, expected) << third;
+        EXPECT_EQ(course.strokes, expected) << third;
+        EXPECT_EQ(course.sum, 12) << third;
     }
 }
 

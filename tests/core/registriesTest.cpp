@@ -4,6 +4,7 @@
 
 #include "core/gameRecords.h"
 #include "core/globals.h"
+#include "core/players.h"
 #include "core/registries.h"
 #include "support/DataFolder.h"
 #include "support/TempHome.h"
@@ -30,6 +31,21 @@ TEST_F(RegistriesTest, MissingFilesLeaveEmptyRegistriesWithoutAWord) {
     EXPECT_TRUE(gtypPlayers.empty());
     EXPECT_TRUE(gtypBelongs.empty());
     EXPECT_TRUE(desk.messages().empty());
+}
+
+// A reload finds the players of the file as it is now, even where as many
+// players stand at the places of others.
+TEST_F(RegistriesTest, LookUpsByNumberFollowAReload) {
+    data.writePlayers({{1, "山田太郎", "", 1, 0, "", ""}, {2, "鈴木花子", "", 2, 0, "", ""}});
+    loadPlayers();
+    EXPECT_EQ(gfGetPlayerName(2), "鈴木花子");
+    EXPECT_EQ(gfGetPlayerIndex(1), 0);
+    data.writePlayers({{2, "鈴木花子", "", 2, 0, "", ""}, {3, "佐藤", "", 1, 0, "", ""}});
+    loadPlayers();
+    EXPECT_EQ(gfGetPlayerIndex(2), 0);
+    EXPECT_EQ(gfGetPlayerName(3), "佐藤");
+    EXPECT_EQ(gfGetPlayerIndex(1), -1);
+    EXPECT_EQ(findPlayer(1), nullptr);
 }
 
 TEST_F(RegistriesTest, NamedSectionsUpToTheHighestRecordAreLoadedTrimmed) {

@@ -1,11 +1,12 @@
 // The cells of a score pack as the season gathering reads them (the cursor
 // and the course rule on its views) against the score rows that unpacking
 // makes of the same pack, read by the course rule of rows: both read stored
-// games, so they must agree course by course on any text.
+// games, so they must agree course by course on any text. Both read the
+// usual courses fast (fastRead), and each must read as the plain rule reads
+// the same texts one by one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/courseRules.h"
+#include "core/fastRead/courseDigits.h"
 #include "core/gameFile.h"
 #include "core/gameRecords.h"
 #include "core/scoreCells.h"
@@ -20,26 +22,31 @@
 
 namespace {
 
-using Strokes = std::array<int32_t, 18>;
-
-// One course's result in one line: its strokes, "incomplete", or the error
-// raised.
+// One course's result in one line: its strokes and their sum,
+// "incomplete", or the error raised.
 template <class Read>
 std::string outcome(int16_t hole, Read read) {
-    Strokes strokes{};
+    CourseStrokes course;
     try {
-        if (!read(strokes)) return "incomplete";
+        if (!read(course)) return "incomplete";
     } catch (const text::RuntimeError& e) {
         return "error " + std::to_string(e.Number);
     }
     std::string line = "complete";
-    for (int h = 0; h < hole; ++h) line += " " + std::to_string(strokes[static_cast<std::size_t>(h)]);
-    return line;
+    for (int h = 0; h < hole; ++h) line += " " + std::to_string(course.strokes[static_cast<std::size_t>(h)]);
+    return line + " = " + std::to_string(course.sum);
+}
+
+// An outcome without its sum: "complete 4 3 = 7" gives "complete 4 3", as
+// the tables below name the strokes.
+std::vector<std::string> strokesOnly(std::vector<std::string> courses) {
+    for (std::string& c : courses) c = c.substr(0, c.find(" = "));
+    return courses;
 }
 
 // Each course of a one-player game: the pack unpacked into score rows, and
-// each row read.
-std::vector<std::string> viaRows(const std::string& holes, int16_t hole, int16_t round) {
+// each row read, fast and plainly.
+std::vector<std::string> viaRows(const std::string& holes, int16_t hole, int16_t round, bool plain = false) {
     gtypGame = typGameInfo{};
     gtypGame.Hole = hole;
     gtypGame.Round = round;
@@ -47,24 +54,39 @@ std::vector<std::string> viaRows(const std::string& holes, int16_t hole, int16_t
     gsUnpackScoreData();
     std::vector<std::string> courses;
     for (const typScoreData& row : gtypScores)
-        courses.push_back(outcome(hole, [&](Strokes& s) { return courseHoleStrokes(row, hole, s); }));
+        courses.push_back(outcome(hole, [&](CourseStrokes& c) {
+            if (!plain) return courseHoleStrokes(row, hole, c);
+            const RowText* text = row.Holes.data();
+            return readCourse(hole, [&text] { return (text++)->view(); }, c);
+        }));
     return courses;
 }
 
 // Each course read from one cursor over the pack, course after course, as
-// the gathering reads it. An error ends the gathering; to compare the later
-// courses too, a new cursor is then set at the next course.
-std::vector<std::string> viaCells(const std::string& holes, int16_t hole, int16_t round) {
+// the gathering reads it, fast or plainly. An error ends the gathering; to
+// compare the later courses too, a new cursor is then set at the next course.
+std::vector<std::string> viaCells(const std::string& holes, int16_t hole, int16_t round, bool plain = false) {
     std::vector<std::string> courses;
     ScoreCells cells(holes);
     for (int c = 0; c < round; ++c) {
-        courses.push_back(outcome(hole, [&](Strokes& s) { return courseStrokes(hole, cells, s); }));
+        courses.push_back(outcome(hole, [&](CourseStrokes& course) {
+            return plain ? readCourse(hole, [&cells] { return cells.next(); }, course)
+                         : fastRead::readCourse(hole, cells, course);
+        }));
         if (courses.back().rfind("error", 0) == 0) {
             cells = ScoreCells(holes);
             for (int k = 0; k < (c + 1) * hole; ++k) cells.next();
         }
     }
     return courses;
+}
+
+// The four readings of one pack, which must agree.
+void expectAllAgree(const std::string& holes, int16_t hole, int16_t round) {
+    const std::vector<std::string> plain = viaCells(holes, hole, round, true);
+    ASSERT_EQ(viaCells(holes, hole, round), plain);
+    ASSERT_EQ(viaRows(holes, hole, round), plain);
+    ASSERT_EQ(viaRows(holes, hole, round, true), plain);
 }
 
 class ScoreCellsTest : public testing::Test {
@@ -125,8 +147,8 @@ TEST_F(ScoreCellsTest, CursorAndUnpackedRowsAgreeOnOddTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE('"' + c.holes + '"');
-        EXPECT_EQ(viaCells(c.holes, c.hole, c.round), c.courses);
-        EXPECT_EQ(viaRows(c.holes, c.hole, c.round), c.courses);
+        EXPECT_EQ(strokesOnly(viaCells(c.holes, c.hole, c.round)), c.courses);
+        expectAllAgree(c.holes, c.hole, c.round);
     }
 }
 
@@ -149,7 +171,7 @@ TEST_F(ScoreCellsTest, CursorAndUnpackedRowsAgreeOnRandomPacks) {
         }
         if (pick(4) == 0) holes += "  ";
         SCOPED_TRACE('"' + holes + "\" " + std::to_string(hole) + " x " + std::to_string(round));
-        ASSERT_EQ(viaCells(holes, hole, round), viaRows(holes, hole, round));
+        expectAllAgree(holes, hole, round);
     }
 }
 
@@ -162,33 +184,7 @@ TEST_F(ScoreCellsTest, RunsOfSingleDigitsEndAtAnyOtherCharacterInAnyPlace) {
             holes.replace(at, 1, other);
             for (int16_t hole : {3, 4, 5, 8, 12}) {
                 SCOPED_TRACE('"' + holes + "\" " + std::to_string(hole));
-                ASSERT_EQ(viaCells(holes, hole, 3), viaRows(holes, hole, 3));
-            }
-        }
-    }
-}
-
-TEST_F(ScoreCellsTest, DigitsAheadOnlyWhereEveryCellIsADigitAndItsComma) {
-    // Twenty usual cells, one character of them replaced by another text;
-    // the question asked from the start and from the third cell on.
-    const std::string run = "1,2,3,4,5,6,7,8,9,1,2,3,4,5,6,7,8,9,1,2,";
-    for (std::size_t at = 0; at <= run.size(); ++at) {
-        for (const char* other : {"0", ":", ",", " ", "10", "\x80", ""}) {
-            std::string holes = run;
-            if (at < run.size()) holes.replace(at, 1, other);
-            for (const int skip : {0, 2}) {
-                for (int n = 0; n <= 20 - skip; ++n) {
-                    SCOPED_TRACE('"' + holes + "\" from " + std::to_string(skip) + ", " + std::to_string(n));
-                    ScoreCells cells(holes);
-                    for (int k = 0; k < skip; ++k) cells.next();
-                    // What the answer promises: the next 2 x n characters are "d,d,...,".
-                    const std::string_view ahead(cells.position(),
-                                                 static_cast<std::size_t>(holes.data() + holes.size() - cells.position()));
-                    bool usual = ahead.size() >= 2 * static_cast<std::size_t>(n);
-                    for (int k = 0; usual && k < n; ++k)
-                        usual = ahead[2 * k] >= '1' && ahead[2 * k] <= '9' && ahead[2 * k + 1] == ',';
-                    ASSERT_EQ(cells.digitsAhead(n), usual);
-                }
+                expectAllAgree(holes, hole, 3);
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "core/iniFile.h"
+#include "core/players.h"
 #include "core/registries.h"
 #include "main/frmPlayers.h"
 #include "main/frmRegiPlayer.h"
@@ -68,6 +69,9 @@ TEST_F(frmPlayersTest, AddEditDeleteAddWritesThePlayerFileAndTheSharedArray) {
         EXPECT_EQ(w.lstPlayers.List(0), " 山田太郎 (男、昭和25年6月15日生\u300060歳：札幌市中央)");
         EXPECT_EQ(w.lstPlayers.ListIndex(), 0);
         EXPECT_EQ(w.lblNumMembers.Caption(), "1 名");
+        // Look-ups by number find each player as soon as it is added,
+        // edited or deleted.
+        EXPECT_EQ(gfGetPlayerName(1), "山田太郎");
 
         answerPlayer([&](frmRegiPlayer& d) {
             dialogBelong = d.cobBelong.Text();
@@ -80,6 +84,7 @@ TEST_F(frmPlayersTest, AddEditDeleteAddWritesThePlayerFileAndTheSharedArray) {
         EXPECT_EQ(w.lstPlayers.List(1), " 鈴木花子 (女)");
         EXPECT_EQ(w.lstPlayers.ListIndex(), 1);
         EXPECT_EQ(w.lblNumMembers.Caption(), "2 名");
+        EXPECT_EQ(gfGetPlayerIndex(2), 1);
 
         // An edit that moves the player out of the shown affiliation.
         sim::chooseItem(w.lstPlayers, 0);
@@ -91,6 +96,7 @@ TEST_F(frmPlayersTest, AddEditDeleteAddWritesThePlayerFileAndTheSharedArray) {
         });
         sim::click(w.btnEdit);
         EXPECT_EQ(ids(w.lstPlayers), (std::vector<int32_t>{2}));
+        EXPECT_EQ(gfGetPlayerName(1), "山田次郎");
         EXPECT_EQ(w.lstPlayers.ListIndex(), -1);
         EXPECT_EQ(w.lblNumMembers.Caption(), "1 名");
 
@@ -101,6 +107,7 @@ TEST_F(frmPlayersTest, AddEditDeleteAddWritesThePlayerFileAndTheSharedArray) {
         EXPECT_EQ(desk.lastMessage().flags, forms::vbOKCancel);
         EXPECT_EQ(w.lstPlayers.ListCount(), 0);
         EXPECT_EQ(w.lblNumMembers.Caption(), "0 名");
+        EXPECT_EQ(gfGetPlayerName(2), "鈴木花子"); // deleted players are found too
         sim::click(w.btnDelete);
         EXPECT_EQ(desk.lastMessage().prompt, "削除するプレイヤーを選択してください。");
 
@@ -110,6 +117,7 @@ TEST_F(frmPlayersTest, AddEditDeleteAddWritesThePlayerFileAndTheSharedArray) {
         });
         sim::click(w.btnAdd);
         EXPECT_EQ(ids(w.lstPlayers), (std::vector<int32_t>{3}));
+        EXPECT_EQ(gfGetPlayerIndex(3), 2);
         sim::click(w.btnClose);
     });
     EXPECT_FALSE(w.Loaded());
