@@ -76,11 +76,13 @@ inline void readAndDecode(const std::vector<std::string>& paths) {
 // The work against the raw read of `paths` (counter "vs_raw").
 template <class Prepare, class Work>
 Costs compareWithRaw(benchmark::State& state, const std::vector<std::string>& paths, Prepare prepare, Work work) {
-    return timeAgainst(state, "vs_raw", prepare, [&paths] { readAndDecode(paths); }, work);
+    return timeAgainst(
+        state, "vs_raw", prepare, [&paths] { readAndDecode(paths); }, work);
 }
 template <class Work>
 Costs compareWithRaw(benchmark::State& state, const std::vector<std::string>& paths, Work work) {
-    return compareWithRaw(state, paths, [] {}, work);
+    return compareWithRaw(
+        state, paths, [] {}, work);
 }
 
 // std::sort of an index array by each key list, once per list: the floor of
@@ -99,7 +101,8 @@ inline void sortKeys(const std::vector<std::vector<std::string>>& keyLists) {
 // The work against sorting the same keys (counter "vs_std_sort").
 template <class Work>
 Costs compareWithSort(benchmark::State& state, const std::vector<std::vector<std::string>>& keyLists, Work work) {
-    return timeAgainst(state, "vs_std_sort", [] {}, [&keyLists] { sortKeys(keyLists); }, work);
+    return timeAgainst(
+        state, "vs_std_sort", [] {}, [&keyLists] { sortKeys(keyLists); }, work);
 }
 
 // Files written moments ago are checked byte by byte by the profile layer

@@ -36,7 +36,8 @@ void BM_ReadGameList(benchmark::State& state) {
     for (int p = 0; p < 100; ++p) {
         std::string holes;
         for (int cell = 0; cell < 18; ++cell) holes += std::to_string(2 + (p + cell) % 4) + ",";
-        game.scores.push_back({1000 + p, holes, p % 10 == 0 ? "" : std::string(1, char('A' + p % 10)), (p % 7 - 3) * 5});
+        game.scores.push_back({1000 + p, holes, p % 10 == 0 ? "" : std::string(1, char('A' + p % 10)),
+                               (p % 7 - 3) * 5});
     }
     for (int n = 1; n <= games; ++n) {
         data.writeGame(n, game);

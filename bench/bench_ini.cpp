@@ -39,7 +39,7 @@ std::string registryBytes() {
         text += "State=0\r\nBirthday=1950/06/15\r\nGender=1\r\n";
         text += "BelongID=" + std::to_string(n % 37) + "\r\n";
         text += "Sort=\xd4\xcf\xc0\xde\x20\xc0\xdb\xb3\r\n"; // ﾔﾏﾀﾞ ﾀﾛｳ
-        text += "Location=\x93\x8c\x8b\x9e\r\n";              // 東京
+        text += "Location=\x93\x8c\x8b\x9e\r\n";             // 東京
     }
     return text;
 }
@@ -67,7 +67,8 @@ void lookUpsAgainstOneParse(benchmark::State& state, bool batched) {
         if (batched) batch.emplace();
         for (int k = 0; k < kLookUps; ++k) benchmark::DoNotOptimize(gfReadIniFile(path, sections[k], keys[k]));
     };
-    const benchsupport::Costs t = benchsupport::timeAgainst(state, "lookups_per_parse", [] {}, parse, lookUps);
+    const benchsupport::Costs t = benchsupport::timeAgainst(
+        state, "lookups_per_parse", [] {}, parse, lookUps);
     const auto n = static_cast<double>(state.iterations());
     state.counters["parse_us"] = t.floor.wall / n * 1e6;
     state.counters["lookups_us"] = t.work.wall / n * 1e6;

@@ -17,9 +17,9 @@
 
 #include "benchMain.h"
 #include "benchSupport.h"
+#include "core/bestCourse.h"
 #include "core/courseRules.h"
 #include "core/gameRecords.h"
-#include "core/bestCourse.h"
 #include "core/helpers.h"
 #include "core/players.h"
 #include "core/rankOneGame.h"
@@ -52,8 +52,8 @@ void makeGame(int32_t players, int32_t teamSize, int32_t (*idOf)(int32_t) = entr
             row.Handicap = static_cast<int32_t>(next(61)) - 30;
             if (teamSize > 0) row.TeamID = text::Format(static_cast<long long>(p / teamSize), "000");
             const bool unfinished = next(20) == 0;
-            for (int h = 0; h < 9; ++h) row.Holes[static_cast<std::size_t>(h)] =
-                unfinished && h == 8 ? "" : std::to_string(2 + next(5));
+            for (int h = 0; h < 9; ++h)
+                row.Holes[static_cast<std::size_t>(h)] = unfinished && h == 8 ? "" : std::to_string(2 + next(5));
         }
     }
 }
@@ -110,7 +110,7 @@ void BM_TeamRanking(benchmark::State& state) {
         std::string key = averageKeyPiece(t.Total, t.RoundsDone, "00000.000");
         for (int32_t j = 0; j < 10; ++j)
             key += j < t.Members ? averageKeyPiece(gtypRankRows.item(t.FirstMember + j).Total,
-                                                gtypRankRows.item(t.FirstMember + j).RoundsDone, "00000.00")
+                                                   gtypRankRows.item(t.FirstMember + j).RoundsDone, "00000.00")
                                  : "99999.99";
         teamKeys.push_back(key);
     }
@@ -136,7 +136,8 @@ void registerPlayers() {
         p.ID = id;
         p.Name = "選手" + std::to_string(id);
         p.Gender = static_cast<int16_t>(1 + id % 2);
-        if (id % 7 != 0) p.Birthday = text::Format(1930 + id % 50, "0000") + "/" + text::Format(1 + id % 12, "00") + "/15";
+        if (id % 7 != 0)
+            p.Birthday = text::Format(1930 + id % 50, "0000") + "/" + text::Format(1 + id % 12, "00") + "/15";
     }
 }
 
@@ -149,14 +150,16 @@ void BM_RankingsWithBirthdays(benchmark::State& state) {
     // Each key list in entry order, as its sort receives it.
     std::vector<std::string> personal(2000), best(2000);
     for (const typRankRow& r : gtypRankRows)
-        personal[static_cast<std::size_t>((r.IDNo - 1001) / 2)] =
-            keyNumber(100 - r.RoundsDone, "000") + keyNumber(r.Total + 1000000LL, "0000000") +
-            birthdayKey(r.IDNo, r.Strokes != 0);
-    for (const typBestCourseRow& r : gtypBestCourseRows) best[static_cast<std::size_t>((r.IDNo - 1001) / 2)] = r.SortKey;
+        personal[static_cast<std::size_t>((r.IDNo - 1001) / 2)] = keyNumber(100 - r.RoundsDone, "000") +
+                                                                  keyNumber(r.Total + 1000000LL, "0000000") +
+                                                                  birthdayKey(r.IDNo, r.Strokes != 0);
+    for (const typBestCourseRow& r : gtypBestCourseRows)
+        best[static_cast<std::size_t>((r.IDNo - 1001) / 2)] = r.SortKey;
     compareWithSort(state, {personal, best}, [&state] {
         gsCalPersonalRanking();
         gsCalBestCourse();
-        if (glngRankRowsMax() != 1999 || glngBestCourseRowsMax() != 1999) state.SkipWithError("not every player was ranked");
+        if (glngRankRowsMax() != 1999 || glngBestCourseRowsMax() != 1999)
+            state.SkipWithError("not every player was ranked");
     });
     gtypPlayers.clear();
     indexPlayers();

@@ -91,8 +91,8 @@ void BM_RankingTab(benchmark::State& state) {
     OpenTally open(state.range(0) != 0);
     forms::sim::selectTab(open.tally.tabBody, 3);
     const int32_t listed = open.tally.uctGridList2.gfRowCount() - 1;
-    benchsupport::timeAgainst(state, "vs_ranking", [] {}, rankPlayers,
-                              [&open] { forms::sim::selectTab(open.tally.tabBody, 3); });
+    benchsupport::timeAgainst(
+        state, "vs_ranking", [] {}, rankPlayers, [&open] { forms::sim::selectTab(open.tally.tabBody, 3); });
     state.counters["rows"] = listed;
 }
 BENCHMARK(BM_RankingTab)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -33,7 +33,6 @@
 
 #include "benchMain.h"
 #include "benchSupport.h"
-#include "seasonBench.h"
 #include "core/courseRules.h"
 #include "core/gameFile.h"
 #include "core/globals.h"
@@ -42,6 +41,7 @@
 #include "core/startUp.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
+#include "seasonBench.h"
 
 namespace {
 
@@ -181,10 +181,8 @@ int firstCallChild(bool gather, const char* userFolder, const char* docFolder) {
     for (const typGameInfo& game : gtypGames) paths.push_back(gameFilePath(game));
     bool whole = true;
     const Cost cost = costOf([&] {
-        if (gather)
-            whole = gatherWhole();
-        else
-            readAndDecode(paths);
+        if (gather) whole = gatherWhole();
+        else readAndDecode(paths);
     });
     std::printf("%d %.9f %.9f\n", whole ? 1 : 0, cost.wall, cost.cpu);
     return 0;
@@ -194,8 +192,8 @@ int firstCallChild(bool gather, const char* userFolder, const char* docFolder) {
 // do its work whole.
 bool costInFreshProcess(const char* flag, const benchsupport::Season& stored, Cost& cost) {
     const std::string self = thisProgram();
-    const std::string command = "'" + self + "' " + flag + " '" + stored.data.userFolder() + "' '" +
-                                stored.data.docFolder() + "'";
+    const std::string command =
+        "'" + self + "' " + flag + " '" + stored.data.userFolder() + "' '" + stored.data.docFolder() + "'";
     FILE* child = popen(command.c_str(), "r");
     int whole = 0;
     const bool reported = child && std::fscanf(child, "%d %lf %lf", &whole, &cost.wall, &cost.cpu) == 3;
@@ -303,7 +301,12 @@ BENCHMARK(BM_GatherSeasonFirstCall)
     ->UseManualTime();
 BENCHMARK(BM_ReadSeasonGames)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SeasonTotalRanking)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SortSeasonRows)->ArgName("games")->Arg(kGames)->Arg(10 * kGames)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SortSeasonRows)
+    ->ArgName("games")
+    ->Arg(kGames)
+    ->Arg(10 * kGames)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv) {
     // The fresh processes measured run with the program's settings too.

@@ -58,7 +58,11 @@ void BM_OpenStoredGame(benchmark::State& state) {
     benchsupport::timeAgainst(
         // Both start as the main window leaves the tables before an open
         // (gsShowMain empties them): with no score rows to fill anew.
-        state, "vs_read", [&window] { window.reset(); gsClearResults(); },
+        state, "vs_read",
+        [&window] {
+            window.reset();
+            gsClearResults();
+        },
         [&state] {
             if (gsReadScoreData()) state.SkipWithError("the stored game could not be read");
             gsUnpackScoreData();

@@ -71,14 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::size_t p = 0; p < gtypScorePacks.size(); ++p) {
         ScoreCells cells(gtypScorePacks[p].Holes), plainCells = cells;
         for (int c = 0; c < gtypGame.Round; ++c) {
-            const typScoreData& row = gtypScores[p * static_cast<std::size_t>(gtypGame.Round) + static_cast<std::size_t>(c)];
+            const typScoreData& row =
+                gtypScores[p * static_cast<std::size_t>(gtypGame.Round) + static_cast<std::size_t>(c)];
             const RowText* text = row.Holes.data();
-            const Course plain =
-                readOne([&](CourseStrokes& s) { return readCourse(hole, [&] { return plainCells.next(); }, s); });
+            const Course plain = readOne([&](CourseStrokes& s) {
+                return readCourse(
+                    hole, [&] { return plainCells.next(); }, s);
+            });
             if (readOne([&](CourseStrokes& s) { return fastRead::readCourse(hole, cells, s); }) != plain ||
                 readOne([&](CourseStrokes& s) { return courseHoleStrokes(row, hole, s); }) != plain ||
-                readOne([&](CourseStrokes& s) { return readCourse(hole, [&] { return (text++)->view(); }, s); }) !=
-                    plain)
+                readOne([&](CourseStrokes& s) {
+                    return readCourse(
+                        hole, [&] { return (text++)->view(); }, s);
+                }) != plain)
                 std::abort();
             if (plain.error != 0) break; // the gathering ends there
             // Both cursors stand at the next course.

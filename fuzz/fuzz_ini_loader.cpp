@@ -21,7 +21,8 @@ std::string linearLookUp(const std::string& section, const std::string& key) {
     for (const auto& s : mtypIniSections) {
         if (s.Name != section) continue;
         for (int32_t k = s.FirstKey; k < s.FirstKey + s.KeyCount; ++k)
-            if (mtypIniKeys[static_cast<std::size_t>(k)].Key == key) return mtypIniKeys[static_cast<std::size_t>(k)].Value;
+            if (mtypIniKeys[static_cast<std::size_t>(k)].Key == key)
+                return mtypIniKeys[static_cast<std::size_t>(k)].Value;
         return "";
     }
     return "";

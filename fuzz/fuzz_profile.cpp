@@ -68,8 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(f);
 
     const auto otherBefore = files::getProfileString(path, other, key, 4096);
-    if (auto cut = files::getProfileString(path, section, key))
-        require(text::byteLength932(*cut) <= 255);
+    if (auto cut = files::getProfileString(path, section, key)) require(text::byteLength932(*cut) <= 255);
 
     require(files::writeProfileString(path, section, key, value));
     const std::string expected = text::Trim(text::decode932(text::encode932Lossy(text::blankControlBreaks(value))));

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (files::ProfileValue& v : values) {
         v.section = takeName(in);
         v.key = takeName(in);
-        std::size_t valueBytes = std::min<std::size_t>(in.empty() ? 0 : static_cast<unsigned char>(in[0]) % 8, in.size());
+        std::size_t valueBytes =
+            std::min<std::size_t>(in.empty() ? 0 : static_cast<unsigned char>(in[0]) % 8, in.size());
         in.remove_prefix(std::min<std::size_t>(1, in.size()));
         valueBytes = std::min(valueBytes, in.size());
         v.value = text::decode932(in.substr(0, valueBytes));

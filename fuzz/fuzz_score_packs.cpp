@@ -30,10 +30,8 @@ using Result = ScorePackReader::Result;
 bool filledPast(const std::string& holes, int32_t cells) {
     std::vector<std::string> split{""};
     for (char c : holes) {
-        if (c == ',')
-            split.emplace_back();
-        else
-            split.back() += c;
+        if (c == ',') split.emplace_back();
+        else split.back() += c;
     }
     for (std::size_t k = static_cast<std::size_t>(cells); k < split.size(); ++k)
         if (split[k].find_first_not_of(' ') != std::string::npos) return true;

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int Labels = 2000;
 
-
 // A grid of labels, 40 across.
 class ManyLabels : public forms::Form {
 public:
@@ -130,7 +129,7 @@ void BM_SelectEveryItemOfAShownList(benchmark::State& state) {
         on = !on;
     }
     state.counters["per_item"] = benchmark::Counter(LongList::Items, benchmark::Counter::kIsIterationInvariantRate |
-                                                                           benchmark::Counter::kInvert);
+                                                                         benchmark::Counter::kInvert);
     f.Unload();
 }
 BENCHMARK(BM_SelectEveryItemOfAShownList)->Unit(benchmark::kMillisecond);

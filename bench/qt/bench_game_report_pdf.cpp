@@ -50,7 +50,8 @@ void rank() {
 void layOut() {
     frmPfPersonRanking frm;
     const int32_t pages = reportfixture::countPages(frm);
-    for (int p = 1; p <= pages; ++p) reportfixture::PageLoad page(frm, static_cast<int16_t>(p), static_cast<int16_t>(pages));
+    for (int p = 1; p <= pages; ++p)
+        reportfixture::PageLoad page(frm, static_cast<int16_t>(p), static_cast<int16_t>(pages));
 }
 
 void BM_IndividualRankingToPdf(benchmark::State& state) {

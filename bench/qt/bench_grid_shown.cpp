@@ -19,8 +19,6 @@ namespace {
 using gridbench::BenchForm;
 using gridbench::fill;
 
-
-
 void BM_ShownGridUpdateAfterFill(benchmark::State& state) {
     benchsupport::application();
     BenchForm form;

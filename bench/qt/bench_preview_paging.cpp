@@ -33,7 +33,6 @@ namespace {
 
 constexpr int Pages = 20;
 
-
 using forms::doubles::Drawing;
 
 // The report's drawings page by page, recorded once; none when it could not

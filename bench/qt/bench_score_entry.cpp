@@ -29,8 +29,6 @@
 
 namespace {
 
-
-
 // The Qt backend, recorded message boxes, a settings file in a temporary
 // home, and an 18 x 10 game of 24 players, every hole entered.
 struct Desk {
@@ -48,7 +46,8 @@ struct Desk {
         gtypGame.Hole = 18;
         gtypGame.Round = 10;
         gtypGame.HandiCapKind = 1;
-        for (int r = 0; r < 10; ++r) gtypGame.RoundName[static_cast<std::size_t>(r)] = std::string(1, static_cast<char>('A' + r));
+        for (int r = 0; r < 10; ++r)
+            gtypGame.RoundName[static_cast<std::size_t>(r)] = std::string(1, static_cast<char>('A' + r));
         gtypScores.clear();
         for (int32_t id = 1; id <= 24; ++id) {
             for (int16_t r = 1; r <= 10; ++r) {

@@ -31,8 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-
-
 // Files written moments ago are checked byte by byte by the profile layer
 // until their time is safely past; a user's stored data is older than that.
 void ageFiles(const std::string& folder) {
@@ -45,7 +43,8 @@ void ageFiles(const std::string& folder) {
 // 5,000 players and 2,000 games of 24 players each.
 void writeLargeData(const testsupport::DataFolder& data) {
     std::vector<testsupport::NamedEntry> series, cources;
-    for (int n = 1; n <= 20; ++n) series.push_back({n, "シリーズ＆大会 第" + std::to_string(n) + "回", n % 7 == 0 ? 2 : 0});
+    for (int n = 1; n <= 20; ++n)
+        series.push_back({n, "シリーズ＆大会 第" + std::to_string(n) + "回", n % 7 == 0 ? 2 : 0});
     for (int n = 1; n <= 10; ++n) cources.push_back({n, "パークゴルフ場 " + std::to_string(n), 0});
     data.writeSeries(series);
     data.writeCources(cources);
@@ -66,7 +65,8 @@ void writeLargeData(const testsupport::DataFolder& data) {
     for (int cell = 0; cell < 36; ++cell) holes += std::to_string(2 + cell % 4) + ",";
     for (int p = 1; p <= 24; ++p) game.scores.push_back({p * 7, holes, p % 4 ? "" : "チーム", 0});
     for (int n = 1; n <= 2000; ++n) {
-        game.date = "20" + std::to_string(10 + n / 400) + "/" + std::to_string(1 + n % 12) + "/" + std::to_string(1 + n % 28);
+        game.date =
+            "20" + std::to_string(10 + n / 400) + "/" + std::to_string(1 + n % 12) + "/" + std::to_string(1 + n % 28);
         game.title = "月例会 第" + std::to_string(n) + "戦";
         game.seriesId = n % 20;
         game.courceId = n % 11;

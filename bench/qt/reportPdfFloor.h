@@ -18,7 +18,6 @@
 
 namespace benchsupport {
 
-
 using forms::doubles::Drawing;
 
 // The drawings of one print, recorded.
@@ -59,8 +58,7 @@ inline void drawFloor(const std::vector<Drawing>& drawings, const QString& path)
             p.setPen(QPen(Qt::black, d.pen.width));
             p.drawLine(QPointF(d.x * k, d.y * k), QPointF(d.x2 * k, d.y2 * k));
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

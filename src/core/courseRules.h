@@ -120,5 +120,4 @@ std::vector<int32_t> sortByKeys(const std::vector<std::string>& keys);
 
 // Ranks along a sorted order: the position from 1, except that a row whose
 // key equals the previous row's takes its rank (1, 1, 3).
-std::vector<int32_t> sharedRanks(const std::vector<int32_t>& order,
-                                   const std::vector<std::string>& keys);
+std::vector<int32_t> sharedRanks(const std::vector<int32_t>& order, const std::vector<std::string>& keys);

@@ -6,10 +6,9 @@
 #include "platform/forms/Services.h"
 
 frmAbout::frmAbout()
-    : Form("frmAbout"), imgThisIcon(*this, "imgThisIcon"), Label1(*this, "Label1"),
-      Label7(*this, "Label7"), Label3(*this, "Label3"), Label2(*this, "Label2"),
-      Label4(*this, "Label4"), lblEmail(*this, "lblEmail"), Label6(*this, "Label6"),
-      lblURL(*this, "lblURL"), btnOK(*this, "btnOK") {
+    : Form("frmAbout"), imgThisIcon(*this, "imgThisIcon"), Label1(*this, "Label1"), Label7(*this, "Label7"),
+      Label3(*this, "Label3"), Label2(*this, "Label2"), Label4(*this, "Label4"), lblEmail(*this, "lblEmail"),
+      Label6(*this, "Label6"), lblURL(*this, "lblURL"), btnOK(*this, "btnOK") {
     setCaption("バージョン情報");
     setBorderStyle(forms::vbFixedDialog);
     setMinButton(false);

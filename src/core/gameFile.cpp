@@ -13,14 +13,11 @@ bool isPlayableShape(const typGameInfo& game) {
 }
 
 int16_t gfIsGameInfoChanged(const typGameInfo& a, const typGameInfo& b) {
-    auto sameText = [](const std::string& x, const std::string& y) {
-        return text::Trim(x) == text::Trim(y);
-    };
+    auto sameText = [](const std::string& x, const std::string& y) { return text::Trim(x) == text::Trim(y); };
     if (!sameText(a.Date, b.Date) || !sameText(a.Tittle, b.Tittle)) return 1;
-    if (a.MaxScoreNo != b.MaxScoreNo || a.SeriesID != b.SeriesID || a.CourceID != b.CourceID ||
-        a.Hole != b.Hole || a.Round != b.Round || a.TeamHowtoRank != b.TeamHowtoRank ||
-        a.CategoryGender != b.CategoryGender || a.CategoryAgeLow != b.CategoryAgeLow ||
-        a.CategoryAgeHigh != b.CategoryAgeHigh || a.JudgeDaSu != b.JudgeDaSu ||
+    if (a.MaxScoreNo != b.MaxScoreNo || a.SeriesID != b.SeriesID || a.CourceID != b.CourceID || a.Hole != b.Hole ||
+        a.Round != b.Round || a.TeamHowtoRank != b.TeamHowtoRank || a.CategoryGender != b.CategoryGender ||
+        a.CategoryAgeLow != b.CategoryAgeLow || a.CategoryAgeHigh != b.CategoryAgeHigh || a.JudgeDaSu != b.JudgeDaSu ||
         a.JudgeBirthday != b.JudgeBirthday || a.HandiCapKind != b.HandiCapKind)
         return 1;
     for (std::size_t k = 0; k < a.RoundName.size(); ++k)

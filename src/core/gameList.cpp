@@ -19,7 +19,9 @@ int32_t gameFileNumber(std::string_view name) {
     if (digits.size() > 10 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
     const long long number = std::stoll(std::string(digits));
-    if (number < 1 || number > std::numeric_limits<int32_t>::max() || gameFileName(static_cast<int32_t>(number)) != name) return 0;
+    if (number < 1 || number > std::numeric_limits<int32_t>::max() ||
+        gameFileName(static_cast<int32_t>(number)) != name)
+        return 0;
     return static_cast<int32_t>(number);
 }
 
@@ -28,8 +30,7 @@ int32_t gameFileNumber(std::string_view name) {
 std::vector<int32_t> storedGameNumbers(int32_t last) {
     std::vector<int32_t> numbers;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(gstrGamesFolder, ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(gstrGamesFolder, ec), end; !ec && it != end; it.increment(ec)) {
         const int32_t number = gameFileNumber(it->path().filename().string());
         if (number < 1 || number > last) continue;
         // Only a regular file (links followed) counts; the type the folder

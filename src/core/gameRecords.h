@@ -10,7 +10,7 @@
 
 // The header of one game.
 struct typGameInfo {
-    std::string Date;            // "yyyy/mm/dd"
+    std::string Date; // "yyyy/mm/dd"
     std::string Tittle;
     int32_t MaxScoreNo = 0;      // score sections in the game file
     int32_t SeriesID = 0;        // 0 = none
@@ -22,10 +22,10 @@ struct typGameInfo {
     int16_t CategoryAgeLow = 0;  // -1 = open
     int16_t CategoryAgeHigh = 0; // -1 = open
     int16_t JudgeDaSu = 0;
-    int16_t JudgeBirthday = 0;   // 1 = the older player first on equal results
-    int16_t HandiCapKind = 0;    // 0 none, 1 per course, 2 per game
+    int16_t JudgeBirthday = 0; // 1 = the older player first on equal results
+    int16_t HandiCapKind = 0;  // 0 none, 1 per course, 2 per game
     FixedArray<std::string, 10> RoundName{};
-    std::string FileName;        // "game00012.lmg"; empty until first saved
+    std::string FileName; // "game00012.lmg"; empty until first saved
 };
 
 // One player's one course in the current game.
@@ -36,10 +36,10 @@ struct typScoreData {
     // The fields read on every row when a game is counted come first, in
     // the row's first cache line.
     int32_t IDNo = 0;
-    int16_t RoundNo = 0;                  // 1 to Round
-    RowText TeamID;                       // "" = no team
-    int32_t Handicap = 0;                 // tenths of a stroke
-    FixedArray<RowText, 18> Holes{};      // typed strokes; "" = not entered
+    int16_t RoundNo = 0;             // 1 to Round
+    RowText TeamID;                  // "" = no team
+    int32_t Handicap = 0;            // tenths of a stroke
+    FixedArray<RowText, 18> Holes{}; // typed strokes; "" = not entered
 };
 
 // The row's hole texts into the texts of a result row.
@@ -50,7 +50,7 @@ inline void copyHoleTexts(const typScoreData& row, FixedArray<std::string, 18>& 
 // One player's line of a game file.
 struct typScorePack {
     int32_t IDNo = 0;
-    std::string Holes;  // every cell, course-major, each followed by ","
+    std::string Holes; // every cell, course-major, each followed by ","
     std::string TeamID;
     int32_t Handicap = 0;
 };
@@ -59,12 +59,12 @@ struct typScorePack {
 struct typPlayerInfo {
     int32_t ID = 0;
     std::string Name;
-    std::string Birthday;  // "yyyy/mm/dd" or ""
-    int16_t State = 0;     // 2 = deleted
-    int16_t Gender = 0;    // 1 male, 2 female
-    int16_t Entered = 0;   // work flag of the game windows, never stored
-    int32_t BelongID = 0;  // 0 = none
-    std::string TeamID;    // work field of the entrant choice, never stored
+    std::string Birthday; // "yyyy/mm/dd" or ""
+    int16_t State = 0;    // 2 = deleted
+    int16_t Gender = 0;   // 1 male, 2 female
+    int16_t Entered = 0;  // work flag of the game windows, never stored
+    int32_t BelongID = 0; // 0 = none
+    std::string TeamID;   // work field of the entrant choice, never stored
     std::string Sort;
     std::string Location;
 };
@@ -74,8 +74,8 @@ struct typBelongInfo {
     int32_t ID = 0;
     std::string Name;
     std::string ShortName;
-    int16_t State = 0;   // 2 = deleted
-    int16_t Listed = 0;  // work flag of the player chooser, never stored
+    int16_t State = 0;  // 2 = deleted
+    int16_t Listed = 0; // work flag of the player chooser, never stored
 };
 
 // One entrant of a new game.
@@ -91,7 +91,7 @@ extern VbArray<typScorePack> gtypScorePacks; // packs of the current game
 extern VbArray<typPlayerInfo> gtypPlayers;
 extern VbArray<typBelongInfo> gtypBelongs;
 extern VbArray<typEntryInfo> gtypEntries;
-extern typPlayerInfo gtypEditPlayer;         // carried between the registry and its dialog
+extern typPlayerInfo gtypEditPlayer; // carried between the registry and its dialog
 
 inline int32_t glngGamesMax() { return gtypGames.ubound(); }
 inline int32_t glngScoresMax() { return gtypScores.ubound(); }

@@ -85,8 +85,9 @@ int32_t nextGameNumber() {
     std::error_code ec;
     do {
         number = text::CLng(static_cast<double>(number) + 1);
-    } while (std::filesystem::exists(
-        std::filesystem::symlink_status(files::joinPath(gstrGamesFolder, gameFileName(number)), ec)));
+    } while (std::filesystem::exists(std::filesystem::symlink_status(files::joinPath(gstrGamesFolder,
+                                                                                     gameFileName(number)),
+                                                                     ec)));
     return number;
 }
 

@@ -17,8 +17,7 @@ std::string wholeAgeText(const std::optional<text::Date>& born, const std::optio
 // Ascending quicksort of idx[first..last] by the keys they point to, compared
 // code unit by code unit. Not stable: every ranking's tie order is the order
 // this exact procedure produces.
-void csQuickSort_Asc(int32_t first, int32_t last, std::vector<int32_t>& idx,
-                     const std::vector<std::string>& keys);
+void csQuickSort_Asc(int32_t first, int32_t last, std::vector<int32_t>& idx, const std::vector<std::string>& keys);
 // Row numbers 0..keys.size()-1 in the order csQuickSort_Asc leaves them, for
 // keys that are seldom equal (a season's rows by player, date and game).
 // Where no two keys are equal, every sort gives the one ascending order, and

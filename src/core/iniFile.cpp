@@ -31,8 +31,8 @@ std::string gfReadIniFile(const std::string& file, const std::string& section, c
 
 std::string IniSectionValues::read(const std::string& key) const { return bufferText(values_.value(key, kValueBytes)); }
 
-int32_t gfWriteIniFile(const std::string& file, const std::string& section,
-                       const std::optional<std::string>& key, const std::optional<std::string>& value) {
+int32_t gfWriteIniFile(const std::string& file, const std::string& section, const std::optional<std::string>& key,
+                       const std::optional<std::string>& value) {
     return files::writeProfileString(file, section, key, value) ? 1 : 0;
 }
 
@@ -106,7 +106,8 @@ const std::vector<int32_t>& sectionSlots() {
     return sectionTable;
 }
 
-template <class T> void emptyKeepingRoom(std::vector<T>& table) {
+template <class T>
+void emptyKeepingRoom(std::vector<T>& table) {
     table.clear();
     if (table.capacity() > kKeptEntries) table = {};
 }
@@ -117,16 +118,19 @@ IniLoad loadFile(const std::string& file, KeysBeforeSections before) {
     const auto keep = [](std::string_view line) {
         return std::string_view(decodedLines.emplace_back(text::decode932(line)));
     };
-    return walkIniFile(file, loadedBytes, keep, [](const IniLine& line) {
-        if (line.section) {
-            mtypIniSections.push_back({line.name, mlngIniKeysMax + 1, 0});
-            ++mlngIniSectionsMax;
-            return;
-        }
-        mtypIniKeys.push_back({line.name, line.value});
-        ++mlngIniKeysMax;
-        ++mtypIniSections.back().KeyCount;
-    }, before);
+    return walkIniFile(
+        file, loadedBytes, keep,
+        [](const IniLine& line) {
+            if (line.section) {
+                mtypIniSections.push_back({line.name, mlngIniKeysMax + 1, 0});
+                ++mlngIniSectionsMax;
+                return;
+            }
+            mtypIniKeys.push_back({line.name, line.value});
+            ++mlngIniKeysMax;
+            ++mtypIniSections.back().KeyCount;
+        },
+        before);
 }
 
 } // namespace

@@ -27,8 +27,8 @@ private:
 
 // Creates file, section and key as needed. With no key and no value at all
 // (std::nullopt, not ""), deletes the whole section. Nonzero = written.
-int32_t gfWriteIniFile(const std::string& file, const std::string& section,
-                       const std::optional<std::string>& key, const std::optional<std::string>& value);
+int32_t gfWriteIniFile(const std::string& file, const std::string& section, const std::optional<std::string>& key,
+                       const std::optional<std::string>& value);
 
 // One change of a group: a value written, a key deleted (no value) or a
 // whole section deleted (no key), each as gfWriteIniFile makes it.

@@ -33,8 +33,8 @@ std::string placeAndClose(const std::string& location) {
 std::string gfGetPlayerListText(const typPlayerInfo& p) {
     std::string s = " " + p.Name + genderPart(p.Gender);
     if (!p.Birthday.empty())
-        s += "、" + text::FormatDateText(text::Trim(p.Birthday), "gggee年m月d日生") + "\u3000" +
-             ageToday(p.Birthday) + "歳";
+        s += "、" + text::FormatDateText(text::Trim(p.Birthday), "gggee年m月d日生") + "\u3000" + ageToday(p.Birthday) +
+             "歳";
     return s + placeAndClose(p.Location);
 }
 

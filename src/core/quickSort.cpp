@@ -28,8 +28,8 @@ void psSwapIndex(std::vector<int32_t>& idx, int32_t a, int32_t b) {
 // the index array raises before anything is exchanged, as the first look
 // past its end would. The keys never move, only the indexes, so the pivot
 // is the key itself rather than a copy.
-void partition(int32_t first, int32_t last, std::vector<int32_t>& idx, const std::vector<std::string>& keys,
-               int32_t& i, int32_t& j) {
+void partition(int32_t first, int32_t last, std::vector<int32_t>& idx, const std::vector<std::string>& keys, int32_t& i,
+               int32_t& j) {
     const long long top = static_cast<long long>(idx.size()) - 1;
     text::checkIndex(first, 0, top);
     text::checkIndex(last, 0, top);

@@ -37,12 +37,9 @@ typRankRow playerRow(int32_t& next) {
         if (kind == 1) r.Handicap = checkedSum(r.Handicap, row.Handicap);
         if (kind == 2) r.Handicap = row.Handicap; // the last complete course's
     }
-    if (kind == 1)
-        r.Total = checkedSum(r.Total, r.Handicap);
-    else if (kind == 2)
-        r.Total = checkedSum(r.Total, gameHandicapShare(r.Handicap, r.RoundsDone, gtypGame.Round));
-    else
-        r.Handicap = 0;
+    if (kind == 1) r.Total = checkedSum(r.Total, r.Handicap);
+    else if (kind == 2) r.Total = checkedSum(r.Total, gameHandicapShare(r.Handicap, r.RoundsDone, gtypGame.Round));
+    else r.Handicap = 0;
     return r;
 }
 

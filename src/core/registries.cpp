@@ -23,9 +23,9 @@ void loadPlayers() {
     std::vector<std::string> names;
     names.reserve(mtypIniSections.size());
     for (const typIniSection& s : mtypIniSections) names.emplace_back(s.Name);
-    const int32_t count = std::min(
-        highestRecordNumber(gfReadIniEx("Management", playerRegistry.counterKey), names, playerRegistry.sectionPrefix),
-        int32_t{32767});
+    const int32_t count = std::min(highestRecordNumber(gfReadIniEx("Management", playerRegistry.counterKey), names,
+                                                       playerRegistry.sectionPrefix),
+                                   int32_t{32767});
     for (int32_t n = 1; n <= count; ++n) {
         const std::string section = playerRegistry.sectionPrefix + text::Str(n);
         const std::string name = text::Trim(gfReadIniEx(section, "Name"));

@@ -94,10 +94,8 @@ bool registryWritable(const std::string& file) {
 }
 
 void noteRegistryRead(const std::string& file, bool read) {
-    if (read)
-        reportedFiles.erase(file);
-    else if (reportedFiles.insert(file).second)
-        showUnreadable(file);
+    if (read) reportedFiles.erase(file);
+    else if (reportedFiles.insert(file).second) showUnreadable(file);
 }
 
 void showWriteFailed(const std::string& file) {

@@ -16,11 +16,11 @@ struct typRankRow {
     int32_t IDNo = 0;
     FixedArray<int16_t, 10> RoundScore{}; // strokes of each complete course, else 0
     int16_t RoundsDone = 0;
-    int32_t Strokes = 0;                  // complete courses, no handicap
-    int32_t Total = 0;                    // tenths: Strokes x 10 + handicap
+    int32_t Strokes = 0; // complete courses, no handicap
+    int32_t Total = 0;   // tenths: Strokes x 10 + handicap
     int32_t Rank = 0;
     std::string TeamID;
-    int32_t Handicap = 0;                 // tenths
+    int32_t Handicap = 0; // tenths
 };
 
 // One player's best course.
@@ -98,14 +98,14 @@ inline int32_t glngSeasonTeamRowsMax() { return gtypSeasonTeamRows.ubound(); }
 inline int32_t glngSeasonRoundRowsMax() { return gtypSeasonRoundRows.ubound(); }
 
 // Season context: the selected games and the season's own settings.
-extern VbArray<int32_t> glngSeasonGames;   // indexes into gtypGames
+extern VbArray<int32_t> glngSeasonGames; // indexes into gtypGames
 inline int32_t glngSeasonGamesMax() { return glngSeasonGames.ubound(); }
 extern typGameInfo gtypSeasonGame;
 extern typGameInfo gtypPersonalGame;
 
 // Season print settings.
-extern int16_t gintSeriesHandicap;    // 1 = tally without handicaps
-extern int16_t gintTotalRankingMode;  // 0..5
+extern int16_t gintSeriesHandicap;   // 1 = tally without handicaps
+extern int16_t gintTotalRankingMode; // 0..5
 extern int32_t glngKiteiRound, glngKiteiGame, glngKiteiHole, glngKitei9H;
 extern std::string gstrSeasonPeriodStart, gstrSeasonPeriodEnd;
 extern std::string gstrGamesFormatMix; // "00", "10", "01", "11"

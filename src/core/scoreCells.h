@@ -35,10 +35,8 @@ public:
         // One pass: a character after the n-th "," is in a cell past the next n.
         int32_t commas = 0;
         for (char c : rest_) {
-            if (c == ',')
-                ++commas;
-            else if (commas >= n && c != ' ')
-                return true;
+            if (c == ',') ++commas;
+            else if (commas >= n && c != ' ') return true;
         }
         return false;
     }

@@ -2,9 +2,9 @@
 // read from the file and turned into score rows (one per course) and back.
 #include <algorithm>
 #include <array>
-#include <new>
 #include <deque>
 #include <exception>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -76,10 +76,8 @@ public:
             return kept ? decode(line) : line;
         };
         return forEachIniLine(bytes, decodeKept, [this](const IniLine& line) {
-            if (line.section)
-                enter(line.name);
-            else
-                keyLine(line.name, line.value);
+            if (line.section) enter(line.name);
+            else keyLine(line.name, line.value);
         });
     }
 

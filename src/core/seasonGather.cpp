@@ -144,8 +144,8 @@ void reserveSeasonRows() {
     std::size_t expected = gtypSeasonScores.size();
     for (int32_t g : glngSeasonGames)
         if (g >= 0 && g <= glngGamesMax())
-            expected += static_cast<std::size_t>(
-                std::clamp(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0, kMaxScoreSections));
+            expected += static_cast<std::size_t>(std::clamp(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0,
+                                                            kMaxScoreSections));
     try {
         gtypSeasonScores.reserve(expected);
     } catch (const std::bad_alloc&) {

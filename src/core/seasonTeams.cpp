@@ -30,18 +30,18 @@ std::string totalPart(int32_t roundsDone, int32_t total) {
 // The team's own figure, then its first ten members, then the empty places.
 std::string teamRankKey(const typTeamRankRow& team) {
     const bool byTotal = gtypSeasonGame.TeamHowtoRank == 0;
-    std::string key = byTotal ? totalPart(team.RoundsDone, team.Total)
-                              : averageKeyPiece(team.Total, team.RoundsDone, "00000.000");
+    std::string key =
+        byTotal ? totalPart(team.RoundsDone, team.Total) : averageKeyPiece(team.Total, team.RoundsDone, "00000.000");
     for (int32_t n = 0; n < 10; ++n) {
         if (n >= team.Members) {
-            key += byTotal ? "999999" "999999999" : "99999.99";
+            key += byTotal ? "999999"
+                             "999999999"
+                           : "99999.99";
             continue;
         }
         const typSeasonScore& m = gtypSeasonTeamRows.item(team.FirstMember + n);
-        if (byTotal)
-            key += totalPart(m.RoundsDone, m.Total);
-        else
-            key += averageKeyPiece(m.Total, m.RoundsDone, "00000.00");
+        if (byTotal) key += totalPart(m.RoundsDone, m.Total);
+        else key += averageKeyPiece(m.Total, m.RoundsDone, "00000.00");
     }
     return key;
 }
@@ -66,7 +66,8 @@ bool gsCalSeasonTeamList() {
         std::vector<typSeasonScore> members;
         std::string previousTeam;
         for (int32_t k : sortByKeys(rowKeys)) {
-            const typSeasonScore& row = gtypSeasonScores[static_cast<std::size_t>(withTeam[static_cast<std::size_t>(k)])];
+            const typSeasonScore& row =
+                gtypSeasonScores[static_cast<std::size_t>(withTeam[static_cast<std::size_t>(k)])];
             const std::string team = text::Trim(row.TeamID);
             if (members.empty() || team != previousTeam || row.IDNo != members.back().IDNo) {
                 typSeasonScore& member = members.emplace_back();

@@ -35,8 +35,8 @@ std::string gstrSeasonPeriodStart, gstrSeasonPeriodEnd;
 std::string gstrGamesFormatMix = "00";
 
 std::string gstrUserFolder, gstrDocFolder, gstrDataFolder, gstrGamesFolder, gstrTempFolder;
-std::string gstrIniFile, gstrReExecFile, gstrPlayerFile, gstrSeriesFile, gstrGroupFile,
-    gstrCourceFile, gstrLocationFile, gstrManagerFile;
+std::string gstrIniFile, gstrReExecFile, gstrPlayerFile, gstrSeriesFile, gstrGroupFile, gstrCourceFile,
+    gstrLocationFile, gstrManagerFile;
 
 int16_t gintDlgRet = -1;
 int32_t glngDlgIndex = 0;
@@ -88,10 +88,9 @@ void resetSharedGlobals() {
     gstrSeasonPeriodEnd.clear();
     gstrGamesFormatMix = "00";
 
-    for (std::string* path : {&gstrUserFolder, &gstrDocFolder, &gstrDataFolder, &gstrGamesFolder,
-                              &gstrTempFolder, &gstrIniFile, &gstrReExecFile, &gstrPlayerFile,
-                              &gstrSeriesFile, &gstrGroupFile, &gstrCourceFile, &gstrLocationFile,
-                              &gstrManagerFile})
+    for (std::string* path : {&gstrUserFolder, &gstrDocFolder, &gstrDataFolder, &gstrGamesFolder, &gstrTempFolder,
+                              &gstrIniFile, &gstrReExecFile, &gstrPlayerFile, &gstrSeriesFile, &gstrGroupFile,
+                              &gstrCourceFile, &gstrLocationFile, &gstrManagerFile})
         path->clear();
 
     gintDlgRet = -1;

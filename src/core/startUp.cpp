@@ -42,9 +42,7 @@ std::string needFolder(const std::string& parent, const std::string& name) {
 }
 
 // The name of a file of the program's, without its folder.
-std::string_view fileName(const std::string& path) {
-    return std::string_view(path).substr(path.find_last_of('/') + 1);
-}
+std::string_view fileName(const std::string& path) { return std::string_view(path).substr(path.find_last_of('/') + 1); }
 
 // Under the instance lock no other instance writes, so whatever an atomic
 // write of one of the program's files or a game save left behind when it
@@ -55,8 +53,8 @@ void removeInterruptedSaves() {
         return name == fileName(gstrIniFile) || name == fileName(gstrReExecFile);
     });
     files::removeInterruptedWrites(gstrDataFolder, [](std::string_view name) {
-        for (const std::string* registry : {&gstrPlayerFile, &gstrSeriesFile, &gstrGroupFile, &gstrCourceFile,
-                                            &gstrLocationFile})
+        for (const std::string* registry :
+             {&gstrPlayerFile, &gstrSeriesFile, &gstrGroupFile, &gstrCourceFile, &gstrLocationFile})
             if (name == fileName(*registry)) return true;
         return false;
     });

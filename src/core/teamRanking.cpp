@@ -39,7 +39,9 @@ std::string teamKey(const typTeamRankRow& t) {
             key += keyNumber(99999 - m.RoundsDone, "00000");
             key += keyNumber(m.Total + 1000000LL, "00000000");
         }
-        for (int32_t j = listed; j < pcKeyMembers; ++j) key += "99999" "99999999";
+        for (int32_t j = listed; j < pcKeyMembers; ++j)
+            key += "99999"
+                   "99999999";
         return key;
     }
     key += averageKeyPiece(t.Total, t.RoundsDone, "00000.000");

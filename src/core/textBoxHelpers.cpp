@@ -22,8 +22,8 @@ void limitValueBytes(const forms::TextBox& box, int16_t& KeyAscii) {
     const char32_t ch = forms::charOfKeyAscii(KeyAscii);
     if (ch < 0x20) return; // Enter, Backspace and the editing keys
     const std::string& t = box.Text();
-    const std::string after = text::Left(t, box.SelStart()) + text::fromCodePoint(ch) +
-                              text::Mid(t, box.SelStart() + box.SelLength() + 1);
+    const std::string after =
+        text::Left(t, box.SelStart()) + text::fromCodePoint(ch) + text::Mid(t, box.SelStart() + box.SelLength() + 1);
     if (text::byteLength932(after) <= kValueBytes) return;
     forms::Beep();
     KeyAscii = 0;

@@ -14,7 +14,8 @@ bool readWholeGame(const std::string& refusal) {
     }
     if (gsReadScoreData()) {
         gtypScorePacks.clear();
-        forms::MsgBox(gameLabel(g) + "\r\nファイルを読み込めないため" + refusal, forms::vbOKOnly, std::string("エラー"));
+        forms::MsgBox(gameLabel(g) + "\r\nファイルを読み込めないため" + refusal, forms::vbOKOnly,
+                      std::string("エラー"));
         return false;
     }
     return true;

@@ -18,8 +18,7 @@ public:
     MGValue() = default;
     MGValue(bool v) : v_(v) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    MGValue(T v) : v_(static_cast<long long>(v)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) MGValue(T v) : v_(static_cast<long long>(v)) {}
     MGValue(double v) : v_(v) {}
     MGValue(const char* s) : v_(std::string(s)) {}
     MGValue(std::string s) : v_(std::move(s)) {}

@@ -33,7 +33,7 @@ struct typColInfo {
 // One row.
 struct typRowInfo {
     bool Selected = false;
-    int32_t Height = 0;          // 0 hides the row
-    int32_t RowItemData = -1;    // the caller's number for the row
-    int32_t IndexOfMGRows = 0;   // pool index of the row view showing it, 0 when none
+    int32_t Height = 0;        // 0 hides the row
+    int32_t RowItemData = -1;  // the caller's number for the row
+    int32_t IndexOfMGRows = 0; // pool index of the row view showing it, 0 when none
 };

@@ -17,11 +17,9 @@ constexpr double CheckBoxWidth = 255, CheckBoxHeight = 225;
 } // namespace
 
 uctMGRow::uctMGRow(Container& parent, ControlName name, int index)
-    : UserControl(parent, std::move(name), index),
-      lblBarOfColMoveL(*this, "lblBarOfColMoveL", {0}),
+    : UserControl(parent, std::move(name), index), lblBarOfColMoveL(*this, "lblBarOfColMoveL", {0}),
       lblBarOfColMoveR(*this, "lblBarOfColMoveR", {0}),
-      chkObj(*this, "chkObj"),
-      cellFont_{"ＭＳ Ｐゴシック", DesignFontSize} {
+      chkObj(*this, "chkObj"), cellFont_{"ＭＳ Ｐゴシック", DesignFontSize} {
     Move(0, 0, DesignRowWidth, DesignRowHeight);
     setBackColor(vbWhite);
 
@@ -129,9 +127,12 @@ void uctMGRow::loadDragStrips() {
     if (!barsWired_) {
         for (int16_t side : {0, 1}) {
             auto& bars = side == 0 ? lblBarOfColMoveL : lblBarOfColMoveR;
-            bars.on(&Control::MouseDown, [this, side](int i, int16_t, int16_t, double x, double) { resizeBarDown(side, i, x); });
-            bars.on(&Control::MouseMove, [this, side](int i, int16_t, int16_t, double x, double) { resizeBarMove(side, i, x); });
-            bars.on(&Control::MouseUp, [this, side](int i, int16_t, int16_t, double x, double) { resizeBarUp(side, i, x); });
+            bars.on(&Control::MouseDown,
+                    [this, side](int i, int16_t, int16_t, double x, double) { resizeBarDown(side, i, x); });
+            bars.on(&Control::MouseMove,
+                    [this, side](int i, int16_t, int16_t, double x, double) { resizeBarMove(side, i, x); });
+            bars.on(&Control::MouseUp,
+                    [this, side](int i, int16_t, int16_t, double x, double) { resizeBarUp(side, i, x); });
         }
         barsWired_ = true;
     }

@@ -22,12 +22,8 @@ constexpr Color MovingBarColor = 0xE0E0E0;
 } // namespace
 
 uctMyGrid::uctMyGrid(Container& parent, ControlName name, int index)
-    : UserControl(parent, std::move(name), index),
-      picBody(*this, "picBody"),
-      uctMGRow(picBody, "uctMGRow", {0}),
-      vscMG(picBody, "vscMG"),
-      hscMG(picBody, "hscMG"),
-      picScrBarCorner(picBody, "picScrBarCorner"),
+    : UserControl(parent, std::move(name), index), picBody(*this, "picBody"), uctMGRow(picBody, "uctMGRow", {0}),
+      vscMG(picBody, "vscMG"), hscMG(picBody, "hscMG"), picScrBarCorner(picBody, "picScrBarCorner"),
       picMoveingBar(picBody, "picMoveingBar") {
     picBody.setBorderStyle(1);
     picBody.setBackColor(vbWhite);

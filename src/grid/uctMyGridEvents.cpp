@@ -38,9 +38,7 @@ void uctMyGrid::uctMGRow_CellCheckBoxClick(int, int32_t col, int32_t row, int32_
 
 // The widest a column may be dragged: the body's inner width less the
 // vertical bar (shown or not) and 5 pixels.
-double uctMyGrid::resizeLimit() const {
-    return picBody.ScaleWidth() - vscMG.Width() - 5.0 * Screen::TwipsPerPixelX;
-}
+double uctMyGrid::resizeLimit() const { return picBody.ScaleWidth() - vscMG.Width() - 5.0 * Screen::TwipsPerPixelX; }
 
 void uctMyGrid::uctMGRow_CellResizeCol(int, int16_t intMode, int32_t col, int16_t, int32_t lngMoveXX) {
     const double px = Screen::TwipsPerPixelX;
@@ -54,9 +52,7 @@ void uctMyGrid::uctMGRow_CellResizeCol(int, int16_t intMode, int32_t col, int16_
         picMoveingBar.Move(x0 + w, 0, px, picBody.ScaleHeight());
         picMoveingBar.setVisible(true);
         break;
-    case 1:
-        picMoveingBar.setLeft(x0 + w);
-        break;
+    case 1: picMoveingBar.setLeft(x0 + w); break;
     case 2: {
         picMoveingBar.setLeft(x0 + w);
         picMoveingBar.setVisible(false);
@@ -68,8 +64,7 @@ void uctMyGrid::uctMGRow_CellResizeCol(int, int16_t intMode, int32_t col, int16_
         raise(MGCellColWidthChange);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -139,8 +139,7 @@ void uctMyGrid::setScrollBars(double sumW, double shownH, int32_t left, int32_t 
     const bool both = needH && needV;
 
     if (needH) {
-        const int32_t page =
-            wholeItems(left, NC, 0, both ? W - barW : W, [this](int32_t k) { return colWidth(k); });
+        const int32_t page = wholeItems(left, NC, 0, both ? W - barW : W, [this](int32_t k) { return colWidth(k); });
         const int32_t maxBar = std::min(NC - 1, BarLimit);
         hscMG.setMin(0);
         hscMG.setMax(static_cast<int16_t>(maxBar));
@@ -188,8 +187,8 @@ void uctMyGrid::psSetMGRow(int32_t row, int32_t y, int16_t kind) {
         // the same anew: same size, same left column, and (checked once the
         // values are pushed) the same values.
         if (asItWas) {
-            asItWas = view.Width() == width && view.Height() == info.Height &&
-                      view.LeftIndexOfCols() == left && view.takeAsRendered();
+            asItWas = view.Width() == width && view.Height() == info.Height && view.LeftIndexOfCols() == left &&
+                      view.takeAsRendered();
             if (!asItWas) takeCleared(view);
         }
         view.gsSetRowOfCellData(row);
@@ -282,19 +281,25 @@ void uctMyGrid::psFitBody() {
 }
 
 void uctMyGrid::vscMG_Change() {
-    gridTrapped("vscMG_Change", [&] {
-        const int32_t was = mlngTopIndexOfRowsY;
-        mlngTopIndexOfRowsY = positionOfBar(vscMG.Value(), was, mlngFixedTopRow, mlngRows - 1);
-        if (mlngTopIndexOfRowsY != was || !settingOwnBars()) psUpdateView();
-        if (picBody.visibleOnForm() && form().Visible()) picBody.SetFocus();
-    }, true);
+    gridTrapped(
+        "vscMG_Change",
+        [&] {
+            const int32_t was = mlngTopIndexOfRowsY;
+            mlngTopIndexOfRowsY = positionOfBar(vscMG.Value(), was, mlngFixedTopRow, mlngRows - 1);
+            if (mlngTopIndexOfRowsY != was || !settingOwnBars()) psUpdateView();
+            if (picBody.visibleOnForm() && form().Visible()) picBody.SetFocus();
+        },
+        true);
 }
 
 void uctMyGrid::hscMG_Change() {
-    gridTrapped("hscMG_Change", [&] {
-        const int32_t was = mlngLeftIndexOfCols;
-        mlngLeftIndexOfCols = positionOfBar(hscMG.Value(), was, 0, mlngCols - 1);
-        if (mlngLeftIndexOfCols != was || !settingOwnBars()) psUpdateView();
-        if (picBody.visibleOnForm() && form().Visible()) picBody.SetFocus();
-    }, true);
+    gridTrapped(
+        "hscMG_Change",
+        [&] {
+            const int32_t was = mlngLeftIndexOfCols;
+            mlngLeftIndexOfCols = positionOfBar(hscMG.Value(), was, 0, mlngCols - 1);
+            if (mlngLeftIndexOfCols != was || !settingOwnBars()) psUpdateView();
+            if (picBody.visibleOnForm() && form().Visible()) picBody.SetFocus();
+        },
+        true);
 }

@@ -166,9 +166,9 @@ void frmBelong::btnAdd_Click() {
         if (!n) return;
         const std::string name = text::Trim(gstrDlgParam), shortName = text::Trim(gstrDlgParam2);
         if (!writeIniValues(gstrGroupFile, {{"Management", groupRegistry.counterKey, text::Str(*n)},
-                                              {groupSection(*n), "Name", name},
-                                              {groupSection(*n), "ShortName", shortName},
-                                              {groupSection(*n), "State", "0"}})) {
+                                            {groupSection(*n), "Name", name},
+                                            {groupSection(*n), "ShortName", shortName},
+                                            {groupSection(*n), "State", "0"}})) {
             showWriteFailed(gstrGroupFile);
             return;
         }
@@ -186,7 +186,7 @@ void frmBelong::btnEdit_Click() {
     registryOperation([&] {
         const std::string name = text::Trim(gstrDlgParam), shortName = text::Trim(gstrDlgParam2);
         if (!writeIniValues(gstrGroupFile,
-                              {{groupSection(b.ID), "Name", name}, {groupSection(b.ID), "ShortName", shortName}})) {
+                            {{groupSection(b.ID), "Name", name}, {groupSection(b.ID), "ShortName", shortName}})) {
             showWriteFailed(gstrGroupFile);
             return;
         }

@@ -106,8 +106,8 @@ frmMain::frmMain()
     timMain.setInterval(200);
 
     setTabOrder({&btnClose, &btnBelong, &btnMember, &btnSeries, &btnCource, &btnNewGame, &cobSeason, &cobCource,
-                   &cobHoleRound, &btnPeriod, &btnOpenGame, &btnGamePrint, &btnDeleteGame, &picGameListBody,
-                   &uctGameList, &btnSeasonPrint, &btnSyukeiClear, &btnSyukeiCheckedAll});
+                 &cobHoleRound, &btnPeriod, &btnOpenGame, &btnGamePrint, &btnDeleteGame, &picGameListBody, &uctGameList,
+                 &btnSeasonPrint, &btnSyukeiClear, &btnSyukeiCheckedAll});
 
     mnuFile.setCaption("ファイル(&F)");
     mnuFile_ExitApp.setCaption("Lumora の終了(&X)");

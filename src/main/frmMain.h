@@ -50,8 +50,8 @@ public:
 
     forms::Menu mnuFile, mnuFile_ExitApp;
     forms::Menu mnuTool, mnuTool_Backup;
-    forms::Menu mnuHelp, mnuHelp_AboutLumora, mnuHelp_OnlineHelp, mnuHelp_Line1, mnuHelp_ReadMe,
-        mnuHelp_Line2, mnuHelp_About;
+    forms::Menu mnuHelp, mnuHelp_AboutLumora, mnuHelp_OnlineHelp, mnuHelp_Line1, mnuHelp_ReadMe, mnuHelp_Line2,
+        mnuHelp_About;
 
 protected:
     void Form_Load() override;

@@ -9,8 +9,8 @@
 #include "core/iniFile.h"
 #include "core/registryFile.h"
 #include "core/registryNames.h"
-#include "core/wholeGame.h"
 #include "core/rememberedChoices.h"
+#include "core/wholeGame.h"
 #include "main/frmBelong.h"
 #include "main/frmCourceRegi.h"
 #include "main/frmPeriod.h"
@@ -70,7 +70,8 @@ void frmMain::btnNewGame_Click() {
         const int32_t shape = choice(cobHoleRound).value_or(-1);
         gtypGame.Hole = shape == -1 ? 9 : text::CInt(shape / 100.0);
         gtypGame.Round = shape == -1 ? 4 : static_cast<int16_t>(text::intMod(shape, 100));
-        for (int k = 0; k < 10; ++k) gtypGame.RoundName[static_cast<size_t>(k)] = std::string(1, static_cast<char>('A' + k));
+        for (int k = 0; k < 10; ++k)
+            gtypGame.RoundName[static_cast<size_t>(k)] = std::string(1, static_cast<char>('A' + k));
         gtypGame.CategoryAgeLow = gtypGame.CategoryAgeHigh = -1;
     }
     gtypGame.Date = today;

@@ -39,8 +39,8 @@ struct ColumnLook {
 // list is always 11050 twips wide.
 std::vector<ColumnLook> listColumns(bool allSeries, bool allShapes, bool allCources) {
     const int32_t title = 2650 + (allSeries ? 0 : 2100) + (allShapes ? 0 : 1150) + (allCources ? 0 : 2100);
-    std::vector<ColumnLook> cols{{Column::Tally, "集計", 2, 550}, {Column::Number, "No.", 2, 600},
-                                 {Column::Date, "日付", 2, 1300}};
+    std::vector<ColumnLook> cols{
+        {Column::Tally, "集計", 2, 550}, {Column::Number, "No.", 2, 600}, {Column::Date, "日付", 2, 1300}};
     if (allShapes) cols.push_back({Column::Shape, "ｹﾞｰﾑ形式", 2, 1150});
     cols.push_back({Column::Entrants, "参加", 2, 600});
     cols.push_back({Column::Title, "タイトル", 0, title});
@@ -56,7 +56,8 @@ void frmMain::psSetGamesList() {
     try {
         buildGamesList();
     } catch (const text::RuntimeError& e) {
-        forms::MsgBox("psSetGamesList() : " + e.Description, forms::vbOKOnly | forms::vbCritical, std::string("エラー"));
+        forms::MsgBox("psSetGamesList() : " + e.Description, forms::vbOKOnly | forms::vbCritical,
+                      std::string("エラー"));
     }
 }
 
@@ -121,7 +122,8 @@ void frmMain::buildGamesList() {
         grid.gsSetRowInfo(row, "Height", kRowHeight);
         grid.gsSetRowInfo(row, "RowItemData", index);
         if (row % 2 == 0)
-            for (size_t c = 0; c < cols.size(); ++c) grid.gsSetCellData(static_cast<int32_t>(c), row, "BackColor", kStripeColor);
+            for (size_t c = 0; c < cols.size(); ++c)
+                grid.gsSetCellData(static_cast<int32_t>(c), row, "BackColor", kStripeColor);
         for (size_t c = 0; c < cols.size(); ++c) {
             const auto col = static_cast<int32_t>(c);
             grid.gsSetCellData(col, row, "Alignment", cols[c].alignment);
@@ -134,20 +136,14 @@ void frmMain::buildGamesList() {
                 grid.gsSetText(col, row, text::Str(row));
                 grid.gsSetCellData(col, row, "BackColor", forms::vbButtonFace);
                 break;
-            case Column::Date:
-                grid.gsSetText(col, row, text::FormatDateText(text::Trim(g.Date), "gee/mm/dd"));
-                break;
+            case Column::Date: grid.gsSetText(col, row, text::FormatDateText(text::Trim(g.Date), "gee/mm/dd")); break;
             case Column::Shape:
-                grid.gsSetText(col, row, text::Str(g.Hole * g.Round) + "H(" + text::Str(g.Hole) + "x" +
-                                             text::Str(g.Round) + ")");
+                grid.gsSetText(col, row,
+                               text::Str(g.Hole * g.Round) + "H(" + text::Str(g.Hole) + "x" + text::Str(g.Round) + ")");
                 grid.gsSetCellData(col, row, "FontSize", 10);
                 break;
-            case Column::Entrants:
-                grid.gsSetText(col, row, text::Str(g.MaxScoreNo));
-                break;
-            case Column::Title:
-                grid.gsSetText(col, row, text::Trim(g.Tittle));
-                break;
+            case Column::Entrants: grid.gsSetText(col, row, text::Str(g.MaxScoreNo)); break;
+            case Column::Title: grid.gsSetText(col, row, text::Trim(g.Tittle)); break;
             case Column::Cource:
                 grid.gsSetText(col, row, g.CourceID < 1 ? std::string() : text::Trim(courseName(g.CourceID)));
                 break;
@@ -241,7 +237,8 @@ void frmMain::untickGames(const std::vector<std::string>& names) {
     for (int32_t row = 1; row < uctGameList.gfRowCount(); ++row) {
         const int32_t i = uctGameList.gfGetRowItemData(row);
         if (i < 0 || i > glngGamesMax()) continue;
-        if (std::find(names.begin(), names.end(), text::Trim(gtypGames[static_cast<size_t>(i)].FileName)) == names.end())
+        if (std::find(names.begin(), names.end(), text::Trim(gtypGames[static_cast<size_t>(i)].FileName)) ==
+            names.end())
             continue;
         uctGameList.gsSetCellData(0, row, "Value", 0);
         cleared = true;

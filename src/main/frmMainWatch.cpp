@@ -42,9 +42,10 @@ void frmMain::timMain_Timer() {
 void frmMain::mnuFile_ExitApp_Click() { Unload(); }
 
 void frmMain::mnuTool_Backup_Click() {
-    const std::string prompt = "Lumoraのデータフォルダを開きます。\r\n"
-                               "\"data\"フォルダを他の場所（外部ハードディスクやUSBメモリなど）にコピーして保存（退避）してください。\r\n"
-                               "復元はLumoraを終了させてから、\"data\"フォルダを入れ替えてください。\r\n";
+    const std::string prompt =
+        "Lumoraのデータフォルダを開きます。\r\n"
+        "\"data\"フォルダを他の場所（外部ハードディスクやUSBメモリなど）にコピーして保存（退避）してください。\r\n"
+        "復元はLumoraを終了させてから、\"data\"フォルダを入れ替えてください。\r\n";
     if (MsgBox(prompt, vbOKCancel, std::string("バックアップ")) != vbOK) return;
     if (!files::opener().open(gstrDocFolder))
         MsgBox(gstrDocFolder + "\r\nフォルダを開けませんでした。", vbOKOnly, std::string("エラー"));

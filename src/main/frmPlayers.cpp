@@ -36,8 +36,7 @@ std::vector<IniValue> playerValues(const typPlayerInfo& p, bool withState) {
 frmPlayers::frmPlayers()
     : RegistryWindow("frmPlayers", "プレイヤー一覧", 7560, 8490), Label1(*this, "Label1"),
       cobBelong(*this, "cobBelong"), lblNumMembers(*this, "lblNumMembers"), lstPlayers(*this, "lstPlayers"),
-      btnAdd(*this, "btnAdd"), btnEdit(*this, "btnEdit"), btnDelete(*this, "btnDelete"),
-      btnClose(*this, "btnClose") {
+      btnAdd(*this, "btnAdd"), btnEdit(*this, "btnEdit"), btnDelete(*this, "btnDelete"), btnClose(*this, "btnClose") {
     Label1.Move(240, 180, 795, 255);
     Label1.setCaption("所属：");
     cobBelong.Move(1080, 120, 4695, kComboHeight);
@@ -70,8 +69,7 @@ void frmPlayers::Form_Load() {
 
 void frmPlayers::Form_Unload(int16_t&) {
     if (cobBelong.ListIndex() == -1) return;
-    gfWriteIniFile(gstrIniFile, "Setup", "LastBelong_at_Member",
-                   text::Str(cobBelong.ItemData(cobBelong.ListIndex())));
+    gfWriteIniFile(gstrIniFile, "Setup", "LastBelong_at_Member", text::Str(cobBelong.ItemData(cobBelong.ListIndex())));
 }
 
 void frmPlayers::cobBelong_Click() {

@@ -11,8 +11,7 @@
 
 NamedRegistryWindow::NamedRegistryWindow(NamedRegistryKind kind)
     : RegistryWindow(kind.name, kind.caption, 5325, 5250), lstList(*this, "lstList"), btnAdd(*this, "btnAdd"),
-      btnEdit(*this, "btnEdit"), btnDelete(*this, "btnDelete"), btnClose(*this, "btnClose"),
-      kind_(std::move(kind)) {
+      btnEdit(*this, "btnEdit"), btnDelete(*this, "btnDelete"), btnClose(*this, "btnClose"), kind_(std::move(kind)) {
     lstList.Move(180, 180, 4935, 4335);
     btnAdd.Move(180, 4680, 1155, 435);
     btnAdd.setCaption("新規登録");
@@ -58,8 +57,8 @@ void NamedRegistryWindow::btnAdd_Click() {
         const auto n = nextRegistryNumber(*kind_.registry);
         if (!n) return;
         if (!writeIniValues(file, {{"Management", kind_.registry->counterKey, text::Str(*n)},
-                                     {sectionOf(*n), "Name", gstrDlgParam},
-                                     {sectionOf(*n), "State", "0"}})) {
+                                   {sectionOf(*n), "Name", gstrDlgParam},
+                                   {sectionOf(*n), "State", "0"}})) {
             showWriteFailed(file);
             return;
         }
@@ -96,8 +95,8 @@ void NamedRegistryWindow::btnDelete_Click() {
     const int16_t num = text::CInt(lstList.ItemData(lstList.ListIndex()));
     const std::string& file = kind_.registry->file();
     if (!registryWritable(file)) return;
-    if (forms::MsgBox(kind_.deletePrefix + lstList.List(lstList.ListIndex()) + "\r\nを削除します。",
-                      forms::vbOKCancel, std::string("削除確認")) != forms::vbOK)
+    if (forms::MsgBox(kind_.deletePrefix + lstList.List(lstList.ListIndex()) + "\r\nを削除します。", forms::vbOKCancel,
+                      std::string("削除確認")) != forms::vbOK)
         return;
     registryOperation([&] {
         if (!writeIniValues(file, {{sectionOf(num), "State", "2"}})) {

@@ -10,12 +10,12 @@
 // The texts, file and keys that tell the series registry from the course
 // registry; the two windows are otherwise one design.
 struct NamedRegistryKind {
-    std::string name;          // the window's name
-    std::string caption;       // the window's caption
-    const RegistryFile* registry; // its file, counter and section names
-    std::string dialogCaption; // given to frmGetName
+    std::string name;                       // the window's name
+    std::string caption;                    // the window's caption
+    const RegistryFile* registry;           // its file, counter and section names
+    std::string dialogCaption;              // given to frmGetName
     std::string editMessage, deleteMessage; // when no item is selected
-    std::string deletePrefix;  // start of the delete question
+    std::string deletePrefix;               // start of the delete question
 };
 
 // A registry of names (series, courses): the active entries in number order,

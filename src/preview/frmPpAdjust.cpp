@@ -1,7 +1,7 @@
 #include "preview/frmPpAdjust.h"
 
-#include "preview/modPpPreview.h"
 #include "platform/text/Numbers.h"
+#include "preview/modPpPreview.h"
 
 #include <algorithm>
 
@@ -15,8 +15,10 @@ frmPpAdjust::frmPpAdjust() : DialogWindow("frmPpAdjust", "印刷位置調整", 4
     const struct {
         double left, top, width;
         const char* caption;
-    } labels[] = {{855, 315, 870, "横位置"}, {855, 990, 870, "縦位置"},
-                  {2835, 360, 1545, "ｍｍ（左－、右＋）"}, {2835, 1035, 1545, "ｍｍ（上－、下＋）"}};
+    } labels[] = {{855, 315, 870, "横位置"},
+                  {855, 990, 870, "縦位置"},
+                  {2835, 360, 1545, "ｍｍ（左－、右＋）"},
+                  {2835, 1035, 1545, "ｍｍ（上－、下＋）"}};
     for (int i = 0; i < 4; ++i) {
         Label1[i].Move(labels[i].left, labels[i].top, labels[i].width, 240);
         Label1[i].setCaption(labels[i].caption);

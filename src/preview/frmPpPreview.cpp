@@ -3,12 +3,12 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/iniFile.h"
-#include "preview/modPpFormBmp.h"
-#include "preview/modPpPreview.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
 #include "platform/text/Strings.h"
+#include "preview/modPpFormBmp.h"
+#include "preview/modPpPreview.h"
 
 #include <algorithm>
 
@@ -135,7 +135,9 @@ void frmPpPreview::psLoadGeometry() {
     }
     w = std::min(w, forms::Screen::Width());
     h = std::min(h, forms::Screen::Height());
-    const auto onScreen = [](double v, double size, double screen) { return std::max(0.0, std::min(v, screen - size)); };
+    const auto onScreen = [](double v, double size, double screen) {
+        return std::max(0.0, std::min(v, screen - size));
+    };
     setStartUpPosition(forms::vbStartUpManual);
     Move(onScreen(l, w, forms::Screen::Width()), onScreen(t, h, forms::Screen::Height()), w, h);
     keepNormalBounds();

@@ -1,13 +1,13 @@
 #include "preview/frmPpPreview.h"
 
 #include "core/globals.h"
-#include "preview/modPpFormBmp.h"
-#include "preview/modPpPreview.h"
 #include "platform/files/FileOps.h"
 #include "platform/forms/Printing.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
+#include "preview/modPpFormBmp.h"
+#include "preview/modPpPreview.h"
 
 #include <algorithm>
 #include <array>
@@ -85,7 +85,8 @@ void frmPpPreview::psMakePageBmp() {
     }
     // The last begun is the likeliest still waiting to be made: ended first.
     std::array<bool, 3> written{};
-    for (int z = 2; z >= 0; --z) written.at(static_cast<std::size_t>(z)) = pictures.at(static_cast<std::size_t>(z))->EndSave();
+    for (int z = 2; z >= 0; --z)
+        written.at(static_cast<std::size_t>(z)) = pictures.at(static_cast<std::size_t>(z))->EndSave();
     for (int z = 0; z < 3; ++z)
         if (!written.at(static_cast<std::size_t>(z))) {
             const std::string file = pfBmpFileName(z, gintPrintPageNo);
@@ -158,10 +159,14 @@ void frmPpPreview::picPaper_Paint() {
     const double R = L + std::round(picPrintArea.Width()), B = T + std::round(picPrintArea.Height());
     const double PW = std::round(picPaper.Width()), PH = std::round(picPaper.Height());
     const double strokes[8][4] = {
-        {L, T, L, T / 2},           {L, T, L / 2, T},           // top left
-        {L, B, L, B + (PH - B) / 2}, {L, B, L / 2, B},           // bottom left
-        {R, T, R, T / 2},           {R, T, R + (PW - R) / 2, T}, // top right
-        {R, B, R, B + (PH - B) / 2}, {R, B, R + (PW - R) / 2, B}, // bottom right
+        {L, T, L, T / 2},
+        {L, T, L / 2, T}, // top left
+        {L, B, L, B + (PH - B) / 2},
+        {L, B, L / 2, B}, // bottom left
+        {R, T, R, T / 2},
+        {R, T, R + (PW - R) / 2, T}, // top right
+        {R, B, R, B + (PH - B) / 2},
+        {R, B, R + (PW - R) / 2, B}, // bottom right
     };
     for (int i = 0; i < 8; ++i) linMark[i].setPoints(strokes[i][0], strokes[i][1], strokes[i][2], strokes[i][3]);
 }

@@ -1,15 +1,15 @@
 #include "preview/frmPpPreview.h"
 
 #include "core/globals.h"
-#include "preview/PrinterDialog.h"
-#include "preview/frmPpAdjust.h"
-#include "preview/frmPpPrintSetup.h"
-#include "preview/modPpPreview.h"
 #include "platform/forms/Printing.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
 #include "platform/text/Strings.h"
+#include "preview/PrinterDialog.h"
+#include "preview/frmPpAdjust.h"
+#include "preview/frmPpPrintSetup.h"
+#include "preview/modPpPreview.h"
 
 namespace {
 void error(const std::string& prompt) { forms::MsgBox(prompt, forms::vbOKOnly, std::string("エラー")); }

@@ -136,7 +136,8 @@ bool printedCondensed(Surface& t, const forms::Label& label, double full) {
     const std::string& caption = label.Caption();
     const double width = label.Width();
     forms::Font font = t.font();
-    if (width <= 0 || width * 100 < full * forms::Font::LeastStretch || label.Height() >= 2 * t.TextHeight(caption)) return false;
+    if (width <= 0 || width * 100 < full * forms::Font::LeastStretch || label.Height() >= 2 * t.TextHeight(caption))
+        return false;
     font.Stretch = static_cast<int>(std::floor(font.Stretch * width / full));
     for (; font.Stretch >= forms::Font::LeastStretch; --font.Stretch) {
         t.setFont(font);
@@ -365,10 +366,11 @@ void gsDrawForm(forms::Form& frm, forms::PictureBox* pic, double zoom, int16_t l
     });
     // The page ends even when its drawing failed, so the pages after it stay
     // pages of their own.
-    if (gintPrinting == 1) trapped([&] {
-        if (last != 0) prn.EndDoc();
-        else prn.NewPage();
-    });
+    if (gintPrinting == 1)
+        trapped([&] {
+            if (last != 0) prn.EndDoc();
+            else prn.NewPage();
+        });
 }
 
 void gsSetPrinterOffset() {

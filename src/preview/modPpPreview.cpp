@@ -38,9 +38,7 @@ void psPreviewInit() {
 }
 
 // A window at least as wide as it is high prints landscape.
-int16_t orientationOf(const forms::Form& frm) {
-    return frm.ScaleWidth() >= frm.ScaleHeight() ? Landscape : Portrait;
-}
+int16_t orientationOf(const forms::Form& frm) { return frm.ScaleWidth() >= frm.ScaleHeight() ? Landscape : Portrait; }
 
 // One page: load the window for gintPrintPageNo, draw it, unload it.
 void printPage(forms::Form& frm, bool last) {

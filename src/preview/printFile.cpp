@@ -53,9 +53,9 @@ bool askPrintFile() {
         path = forms::SaveFileName(Title, path, "PDF ファイル (*.pdf)");
         if (path.empty()) return false;
         if (!files::fileExists(path)) break;
-        const int answer = forms::MsgBox(path + "\r\nこのファイルは既にあります。置き換えますか？",
-                                         forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2,
-                                         std::string(Title));
+        const int answer =
+            forms::MsgBox(path + "\r\nこのファイルは既にあります。置き換えますか？",
+                          forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2, std::string(Title));
         if (answer == forms::vbYes) break;
     }
     service.choosePdf(path);

@@ -44,4 +44,3 @@ std::string rankHandicapText(const typRankRow& row) {
     if (gtypGame.HandiCapKind == 1 || row.RoundsDone == gtypGame.Round) return gfFormatTenths(row.Handicap);
     return gfFormatTenths(gameHandicapShare(row.Handicap, row.RoundsDone, gtypGame.Round));
 }
-

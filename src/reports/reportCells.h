@@ -18,13 +18,11 @@ forms::Line& loadRule(forms::ControlArray<forms::Line>& rules, double x1, double
 forms::Label& loadLabel(forms::ControlArray<forms::Label>& labels, double left, double top, double width,
                         const std::string& caption);
 
-
 // "(67,M)": the player's age at `date` (the game date when not given) and
 // the Latin gender mark; "(-,M)" without a birth date, "(,)" for an ID no
 // player has.
 std::string ageGenderText(int32_t id, const std::string& date);
 std::string ageGenderText(int32_t id);
-
 
 // The width of one of n columns sharing a band, rounded to a whole twip with
 // a half to the even neighbour; n of 0 raises the division error.
@@ -37,4 +35,3 @@ std::string reportHoleText(std::string_view stored);
 // A ranking row's handicap cell: "" when the game has none, "-" without
 // strokes; under a per-game handicap the share for the courses played.
 std::string rankHandicapText(const typRankRow& row);
-

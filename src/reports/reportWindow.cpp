@@ -3,10 +3,10 @@
 #include "core/globals.h"
 #include "core/players.h"
 #include "platform/forms/Services.h"
-#include "reports/reportCells.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
+#include "reports/reportCells.h"
 
 #include <algorithm>
 

@@ -74,8 +74,8 @@ protected:
         double height = 255;
     };
     void designLabel(forms::Label& label, const LabelDesign& d);
-    void designLine(forms::Line& line, double x1, double y1, double x2, double y2, forms::Color color,
-                    int16_t width, bool visible = true);
+    void designLine(forms::Line& line, double x1, double y1, double x2, double y2, forms::Color color, int16_t width,
+                    bool visible = true);
     // A row template: element 0 of a column, invisible and red, in the first
     // row; a created element copies it.
     void designCell(forms::Label& label, double left, double width, int16_t alignment, bool bold = false);

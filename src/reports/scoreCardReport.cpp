@@ -2,9 +2,9 @@
 
 #include "core/courseRules.h"
 #include "core/helpers.h"
-#include "reports/reportCells.h"
 #include "platform/text/Format.h"
 #include "platform/text/Strings.h"
+#include "reports/reportCells.h"
 
 void ScoreCardReport::setUpHoles(double left, double band, int16_t holes) {
     left_ = left;

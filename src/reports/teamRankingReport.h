@@ -51,7 +51,7 @@ protected:
                 teamCells(team);
                 for (int32_t s = 0; s < std::min(team.Members, MostColumns); ++s) {
                     const Member& m = members.item(static_cast<long long>(team.FirstMember) + s);
-                    const std::string score = byAverage ? courseAverageText(m.Total, m.RoundsDone, "0.00")
+                    const std::string score = byAverage        ? courseAverageText(m.Total, m.RoundsDone, "0.00")
                                               : m.Strokes == 0 ? "-"
                                                                : gfFormatTenths(m.Total);
                     cell(lblMNo, score, MembersLeft + s * w_, w_);

@@ -153,7 +153,7 @@ private:
 
     std::function<void()> closed_;
     PrintScores printScores_;
-    bool refused_ = false; // the game could not be read: the window closes at once
+    bool refused_ = false;        // the game could not be read: the window closes at once
     bool countsDeferred_ = false; // the count label waits for the end of the loading
     double normalLeft_ = 0, normalTop_ = 0, normalWidth_ = 0, normalHeight_ = 0;
 

@@ -19,7 +19,7 @@ void frmBrenmoor::ResetTabCaption() {
     try {
         tabBody.TabsClear();
         const std::string captions[] = {" 参加者一覧 ", " ☆　スコア　☆ ", " " + gfGetCategoryTitle() + "順位表" + " ",
-                                        " ﾍﾞｽﾄ･ｺｰｽ ", " ﾁｰﾑ一覧 ", " ﾁｰﾑ成績 "};
+                                        " ﾍﾞｽﾄ･ｺｰｽ ",   " ﾁｰﾑ一覧 ",      " ﾁｰﾑ成績 "};
         for (int i = 0; i < mintTabCount && i < 6; ++i) tabBody.TabsAdd(i + 1, captions[i]);
     } catch (const text::RuntimeError& e) {
         MsgBox("ResetTabCaption(): " + e.Description, vbOKOnly, std::string("エラー"));

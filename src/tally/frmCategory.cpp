@@ -35,9 +35,8 @@ int32_t chosenBound(const forms::ComboBox& list) { return forms::choice(list).va
 
 frmCategory::frmCategory()
     : DialogWindow("frmCategory", "部門別の設定", 4800, 2700), Frame1(*this, "Frame1"),
-      optGender(Frame1, "optGender", 3), Frame2(*this, "Frame2"), cobAge(Frame2, "cobAge", 2),
-      Label1(Frame2, "Label1"), btnFullEntry(*this, "btnFullEntry"), btnOK(*this, "btnOK"),
-      btnCancel(*this, "btnCancel") {
+      optGender(Frame1, "optGender", 3), Frame2(*this, "Frame2"), cobAge(Frame2, "cobAge", 2), Label1(Frame2, "Label1"),
+      btnFullEntry(*this, "btnFullEntry"), btnOK(*this, "btnOK"), btnCancel(*this, "btnCancel") {
     Frame1.Move(240, 120, 4320, 735);
     Frame1.setCaption("性別");
     const char* const genders[] = {"指定なし", "男子", "女子"};

@@ -20,7 +20,7 @@ public:
 
     forms::Frame Frame1; // "性別"
     forms::ControlArray<forms::OptionButton> optGender;
-    forms::Frame Frame2; // "年代別"
+    forms::Frame Frame2;                         // "年代別"
     forms::ControlArray<forms::ComboBox> cobAge; // 0 lower bound, 1 upper bound
     forms::Label Label1;
     forms::CommandButton btnFullEntry, btnOK, btnCancel;

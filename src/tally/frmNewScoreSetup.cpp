@@ -40,13 +40,12 @@ std::string checkText(const forms::CheckBox& box) { return box.Value() == forms:
 } // namespace
 
 frmNewScoreSetup::frmNewScoreSetup()
-    : DialogWindow("frmNewScoreSetup", "新しいゲーム", 11445, 7200), Frame1(*this, "Frame1"),
-      Frame2(*this, "Frame2"), cobBelong(Frame1, "cobBelong"), chkSort(Frame1, "chkSort"),
-      chkKeepMemberEntry(Frame2, "chkKeepMemberEntry"), lstMember(*this, "lstMember", 2),
-      btnSelectAll(*this, "btnSelectAll", 2), btnEntry(*this, "btnEntry"), btnUpDown(Frame2, "btnUpDown", 2),
-      btnOutEntry(Frame2, "btnOutEntry"), btnSetTeam(Frame2, "btnSetTeam"), btnOffsetTeam(Frame2, "btnOffsetTeam"),
-      lblEntryNum(Frame2, "lblEntryNum"), lblTeamNum(Frame2, "lblTeamNum"), btnOK(*this, "btnOK"),
-      btnCancel(*this, "btnCancel") {
+    : DialogWindow("frmNewScoreSetup", "新しいゲーム", 11445, 7200), Frame1(*this, "Frame1"), Frame2(*this, "Frame2"),
+      cobBelong(Frame1, "cobBelong"), chkSort(Frame1, "chkSort"), chkKeepMemberEntry(Frame2, "chkKeepMemberEntry"),
+      lstMember(*this, "lstMember", 2), btnSelectAll(*this, "btnSelectAll", 2), btnEntry(*this, "btnEntry"),
+      btnUpDown(Frame2, "btnUpDown", 2), btnOutEntry(Frame2, "btnOutEntry"), btnSetTeam(Frame2, "btnSetTeam"),
+      btnOffsetTeam(Frame2, "btnOffsetTeam"), lblEntryNum(Frame2, "lblEntryNum"), lblTeamNum(Frame2, "lblTeamNum"),
+      btnOK(*this, "btnOK"), btnCancel(*this, "btnCancel") {
     // The two lists are one control array, and so are their select-all
     // buttons: they lie over the frames but belong to the window itself.
     Frame1.Move(120, 120, 4455, 6255);
@@ -354,7 +353,8 @@ void frmNewScoreSetup::btnOK_Click() {
     for (int i = 0; i < entries.ListCount(); ++i) {
         const int32_t ID = entries.ItemData(i);
         const int16_t player = entryPlayer(i);
-        const std::string team = player < 0 ? std::string() : text::Trim(gtypPlayers[static_cast<size_t>(player)].TeamID);
+        const std::string team =
+            player < 0 ? std::string() : text::Trim(gtypPlayers[static_cast<size_t>(player)].TeamID);
         settings.push_back({kKept, "player" + text::Str(i + 1), text::Format(ID, "0")});
         settings.push_back({kKept, "team" + text::Str(i + 1), team});
         gtypEntries.append({ID, team});

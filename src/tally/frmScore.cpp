@@ -66,9 +66,8 @@ frmScore::frmScore()
       lblHDa(picCalHc, "lblHDa", 10), picCalSyokei(*this, "picCalSyokei"), lblSyokei(picCalSyokei, "lblSyokei"),
       lblSDa(picCalSyokei, "lblSDa", 10), picCalTotal(*this, "picCalTotal"), Label3_3(picCalTotal, "Label3", 3),
       lblTotal(picCalTotal, "lblTotal"), picFooter(*this, "picFooter"), btnOK(picFooter, "btnOK"),
-      btnCancel(picFooter, "btnCancel"),
-      scoreRows_{&txtScoreR1, &txtScoreR2, &txtScoreR3, &txtScoreR4, &txtScoreR5,
-                 &txtScoreR6, &txtScoreR7, &txtScoreR8, &txtScoreR9, &txtScoreR10} {
+      btnCancel(picFooter, "btnCancel"), scoreRows_{&txtScoreR1, &txtScoreR2, &txtScoreR3, &txtScoreR4, &txtScoreR5,
+                                                    &txtScoreR6, &txtScoreR7, &txtScoreR8, &txtScoreR9, &txtScoreR10} {
     setCaption("スコア");
     setBorderStyle(forms::vbFixedDialog);
     setMinButton(false);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/forms/Buttons.h"
-#include "platform/forms/ControlArray.h"
 #include "platform/forms/Containers.h"
+#include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"

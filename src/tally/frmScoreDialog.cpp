@@ -88,8 +88,8 @@ void frmScore::btnHelpEasyScore_Click() {
 
 void frmScore::btnHelpHandicap_Click() {
     const int32_t max = handicapBound(gtypGame.HandiCapKind, gtypGame.Hole, gtypGame.Round);
-    forms::MsgBox("このゲームの入力可能範囲： 最小値= " + text::FormatRatio(-max, 10, "0.0") + " 、最大値= " +
-                      text::FormatRatio(max, 10, "0.0") +
+    forms::MsgBox("このゲームの入力可能範囲： 最小値= " + text::FormatRatio(-max, 10, "0.0") +
+                      " 、最大値= " + text::FormatRatio(max, 10, "0.0") +
                       "\r\n"
                       "\r\n"
                       "ハンディキャップは１ホールあたり -4打 ～ +4打 が指定可能です。\r\n"

@@ -7,8 +7,8 @@
 
 ListRows memberRows(const typGameInfo& game, const VbArray<typScoreData>& rows) {
     ListRows list;
-    list.columns = {{"No.", 550}, {"チーム", 800}, {"名前", 2500}, {"年令", 550},
-                    {"性別", 550}, {"地域", 1300}, {"所属", 4500}};
+    list.columns = {{"No.", 550},  {"チーム", 800}, {"名前", 2500}, {"年令", 550},
+                    {"性別", 550}, {"地域", 1300},  {"所属", 4500}};
     // Whole players only: the row count follows the rows / Round.
     const int32_t players = playerCount(game, rows.ubound());
     const int32_t round = game.Round;

@@ -20,14 +20,10 @@ int32_t insertionIndex(const VbArray<typScoreData>& rows, int16_t place, int32_t
     const int32_t end = rows.ubound() + 1;
     const bool selected = selectedRow >= 0 && selectedRow < end;
     switch (place) {
-    case AddAbove:
-        return selected ? selectedRow : end;
-    case AddBelow:
-        return selected ? scoreLastRow(rows, selectedRow) + 1 : end;
-    case AddAtTop:
-        return 0;
-    default:
-        return end;
+    case AddAbove: return selected ? selectedRow : end;
+    case AddBelow: return selected ? scoreLastRow(rows, selectedRow) + 1 : end;
+    case AddAtTop: return 0;
+    default: return end;
     }
 }
 
@@ -67,29 +63,19 @@ int32_t visibleRows(double listHeight) {
 
 int32_t scoreTopAfterAdding(int32_t at, int32_t top, int32_t visible) {
     int32_t result;
-    if (at < top - 1)
-        result = at + 1;
-    else if (at < top + visible - 2)
-        result = top;
-    else
-        result = at - visible + 3;
+    if (at < top - 1) result = at + 1;
+    else if (at < top + visible - 2) result = top;
+    else result = at - visible + 3;
     return result < 0 ? 1 : result;
 }
 
 int32_t memberTopAfterAdding(int16_t place, int32_t selectedRow, int32_t rowCount, int32_t top, int32_t visible) {
     int32_t result;
     switch (place) {
-    case AddAtTop:
-        return 1;
-    case AddAbove:
-        result = visible < selectedRow - top + 1 ? selectedRow - visible + 1 : top;
-        break;
-    case AddBelow:
-        result = visible < selectedRow - top + 2 ? selectedRow - visible + 2 : top;
-        break;
-    default:
-        result = visible < rowCount - top + 1 ? rowCount - visible + 1 : top;
-        break;
+    case AddAtTop: return 1;
+    case AddAbove: result = visible < selectedRow - top + 1 ? selectedRow - visible + 1 : top; break;
+    case AddBelow: result = visible < selectedRow - top + 2 ? selectedRow - visible + 2 : top; break;
+    default: result = visible < rowCount - top + 1 ? rowCount - visible + 1 : top; break;
     }
     return result < 1 ? 1 : result;
 }

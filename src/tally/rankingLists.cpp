@@ -37,8 +37,7 @@ ListTable rankingList(const typGameInfo& game, const VbArray<typRankRow>& rows, 
         ListRow& row = newResultRow(table, k, text::Str(r.Rank));
         const ListedPlayer player(r.IDNo);
         addPlayerCells(row, gameDate, player, shade);
-        for (int c = 0; c < game.Round; ++c)
-            addResultCell(row, numberOrDash(r.RoundScore(c)), AlignCentre, kListGrey);
+        for (int c = 0; c < game.Round; ++c) addResultCell(row, numberOrDash(r.RoundScore(c)), AlignCentre, kListGrey);
         addResultCell(row, numberOrDash(r.Strokes), AlignCentre, shade);
         if (hc)
             addResultCell(row, played ? handicapShareText(game, r.Handicap, r.RoundsDone) : "-", AlignCentre, shade);

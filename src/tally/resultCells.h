@@ -26,7 +26,6 @@ bool showsHandicap(const typGameInfo& game);
 // the complete courses, rounded half to even (kind 2).
 std::string handicapShareText(const typGameInfo& game, int32_t handicap, int32_t roundsDone);
 
-
 // Appends row k of a list (item data k + 1) with its first cell: the rank
 // or number on button face.
 ListRow& newResultRow(ListTable& table, size_t k, std::string first);

@@ -20,14 +20,14 @@ constexpr double valueTop(int r) { return 300 + HoleStep * r; }
 // Where the parts go for a game of `hole` holes, `round` courses and a
 // handicap kind (any kind other than 1 or 2 is laid out as 0, none).
 struct ScoreLayout {
-    double quickWidth;  // the quick boxes, over the shown hole boxes of their course
-    double calJDaLeft;  // strokes, after the last hole column
-    double calHcLeft;   // handicap, after the strokes (kinds 1 and 2)
-    double calSyokeiLeft; // subtotal, after the handicap (kind 1)
-    double calTotalLeft;  // total, after the last shown column
-    bool handicap;      // the handicap panel and the "Hc" column show (kinds 1 and 2)
-    bool subtotal;      // the "小計" column shows (kind 1)
-    double footerTop, footerLeft; // OK and Cancel, below the last course, centred
+    double quickWidth;              // the quick boxes, over the shown hole boxes of their course
+    double calJDaLeft;              // strokes, after the last hole column
+    double calHcLeft;               // handicap, after the strokes (kinds 1 and 2)
+    double calSyokeiLeft;           // subtotal, after the handicap (kind 1)
+    double calTotalLeft;            // total, after the last shown column
+    bool handicap;                  // the handicap panel and the "Hc" column show (kinds 1 and 2)
+    bool subtotal;                  // the "小計" column shows (kind 1)
+    double footerTop, footerLeft;   // OK and Cancel, below the last course, centred
     double innerWidth, innerHeight; // the window, at least as wide as the footer
 };
 ScoreLayout scoreLayout(int16_t hole, int16_t round, int16_t kind);

@@ -24,8 +24,7 @@ int32_t handicapValue(std::string_view text, int16_t kind, int16_t hole, int16_t
     return static_cast<int32_t>(tenths);
 }
 
-ScoreResults scoreResults(const CourseLists& courses, int16_t hole, int16_t round, int16_t kind,
-                          int32_t handicap) {
+ScoreResults scoreResults(const CourseLists& courses, int16_t hole, int16_t round, int16_t kind, int32_t handicap) {
     ScoreResults results;
     const int holes = std::clamp<int>(hole, 0, 18), rounds = std::clamp<int>(round, 0, 10);
     for (int r = 0; r < rounds; ++r) {

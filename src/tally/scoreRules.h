@@ -15,7 +15,6 @@ using HoleList = std::array<std::string, 18>;
 // One hole list per course, courses 1..10.
 using CourseLists = std::array<HoleList, 10>;
 
-
 // The handicap range in tenths, 4 strokes per hole either way: Hole x 40 for
 // handicaps per course (kind 1), Round x Hole x 40 per game (kind 2), 0 for
 // any other kind. The range is -bound..bound.
@@ -43,8 +42,7 @@ struct ScoreResults {
     int16_t complete = 0;
     long long total = 0;
 };
-ScoreResults scoreResults(const CourseLists& courses, int16_t hole, int16_t round, int16_t kind,
-                          int32_t handicap);
+ScoreResults scoreResults(const CourseLists& courses, int16_t hole, int16_t round, int16_t kind, int32_t handicap);
 
 // The text a hole box is saved as: its whole value in plain digits when
 // above 0 ("07" gives "7"), else "" ("0", "00", blank, letters).

@@ -11,8 +11,8 @@ namespace {
 
 // One player's running values while the rows are walked.
 struct PlayerSums {
-    long long total = 0;   // tenths, complete courses only
-    int32_t complete = 0;  // complete courses
+    long long total = 0;  // tenths, complete courses only
+    int32_t complete = 0; // complete courses
 };
 
 // Header and width of every column.

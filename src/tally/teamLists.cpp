@@ -27,8 +27,8 @@ ListTable teamList(const typGameInfo& game, const VbArray<typRankRow>& members) 
     const bool hc = showsHandicap(game);
     const bool byTotal = game.TeamHowtoRank == 0;
     ListTable table;
-    table.columns = {{"No.", 550},  {"チーム", 800}, {"MNo.", 550}, {"名前", 2500},
-                     {"年令", 550}, {"性別", 550},   {"所属", 3000}, {"C数", 600}, {"実打", 800}};
+    table.columns = {{"No.", 550},  {"チーム", 800}, {"MNo.", 550}, {"名前", 2500}, {"年令", 550},
+                     {"性別", 550}, {"所属", 3000},  {"C数", 600},  {"実打", 800}};
     if (hc) table.columns.push_back({"Hc", 800});
     table.columns.push_back({"合計", 1000, byTotal});
     table.columns.push_back({"C平均", 1000, !byTotal});
@@ -91,8 +91,8 @@ ListTable teamResultList(const typGameInfo& game, const VbArray<typTeamRankRow>&
         addResultCell(row, courseAverageText(t.Total, t.RoundsDone, "0.000"), AlignCentre, kListGrey, !byTotal);
         for (int32_t c = 0; c < memberColumns; ++c) {
             const bool member = c < t.Members;
-            addResultCell(row, member ? memberResultText(game, members.item(t.FirstMember + c)) : "",
-                                           AlignCentre, shade);
+            addResultCell(row, member ? memberResultText(game, members.item(t.FirstMember + c)) : "", AlignCentre,
+                          shade);
         }
     }
     return table;

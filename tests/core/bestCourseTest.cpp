@@ -71,13 +71,14 @@ TEST_F(BestCourse, ACompleteCourseBeatsEarlierIncompleteOnes) {
 }
 
 TEST_F(BestCourse, HandicapShareOfOneCourse) {
-    struct Case { int16_t kind, round; int32_t handicap, shown, total; } cases[] = {
-        {2, 3, 40, 13, 413},  // 13.33
-        {2, 2, 15, 8, 408},   // 7.5 to even
-        {2, 2, 5, 2, 402},    // 2.5 to even
-        {2, 2, -15, -8, 392},
-        {1, 2, -15, -15, 385},
-        {0, 2, 15, 0, 400},
+    struct Case {
+        int16_t kind, round;
+        int32_t handicap, shown, total;
+    } cases[] = {
+        {2, 3, 40, 13, 413}, // 13.33
+        {2, 2, 15, 8, 408},  // 7.5 to even
+        {2, 2, 5, 2, 402},   // 2.5 to even
+        {2, 2, -15, -8, 392}, {1, 2, -15, -15, 385}, {0, 2, 15, 0, 400},
     };
     for (const auto& c : cases) {
         resetSharedGlobals();

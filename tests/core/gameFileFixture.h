@@ -12,9 +12,7 @@
 // records emptied, for every test of the stored games.
 class GameFileTest : public testing::Test {
 protected:
-    GameFileTest() {
-        files::fault::clear();
-    }
+    GameFileTest() { files::fault::clear(); }
     ~GameFileTest() override { files::fault::clear(); }
 
     static typScorePack pack(int32_t id, std::string holes, std::string team = "", int32_t handicap = 0) {

@@ -88,9 +88,9 @@ TEST_F(GameFileTest, MissingOrOddHeaderValues) {
     // the start of the text and rounded halves to even; values that do not
     // fit are clamped, and the list goes on to the next game.
     data.writeLines(data.gamePath(1), {"[Management]", "Date=2010/10/10", "Round=2.5", "SeriesID=7 units"});
-    data.writeLines(data.gamePath(2), {"[Management]", "Hole=99999", "Round=-40000", "CourceID=1e12",
-                                       "CategoryAgeLow=3.5", "MaxScoreNo=-9999999999", "SeriesID=1e1000",
-                                       "CategoryAgeHigh=-1e999"});
+    data.writeLines(data.gamePath(2),
+                    {"[Management]", "Hole=99999", "Round=-40000", "CourceID=1e12", "CategoryAgeLow=3.5",
+                     "MaxScoreNo=-9999999999", "SeriesID=1e1000", "CategoryAgeHigh=-1e999"});
     data.writeGame(3, GameEntry{});
     data.writeManager("3");
 
@@ -131,11 +131,7 @@ TEST_F(GameFileTest, ALostCounterHidesNoGameAndTheNextGameGoesAboveThem) {
         std::optional<std::string> counter; // none: no manager.dat
         bool unreadable = false;
     } cases[] = {
-        {"no manager.dat", std::nullopt},
-        {"no key", ""},
-        {"not a number", "NaN"},
-        {"zero", "-0"},
-        {"negative", "-3"},
+        {"no manager.dat", std::nullopt}, {"no key", ""}, {"not a number", "NaN"}, {"zero", "-0"}, {"negative", "-3"},
         {"unreadable", "5", true},
     };
     for (const Case& c : cases) {

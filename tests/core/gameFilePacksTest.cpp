@@ -147,10 +147,10 @@ TEST_F(GameFileTest, DamagedGameFilesAreRefusedOrReadAsTheTablesReadThem) {
 }
 
 TEST_F(GameFileTest, EachPackComesFromTheFirstSectionOfItsExactName) {
-    data.writeLines(data.gamePath(1), {"[Score3]", "IDNo=3", "[Score01]", "IDNo=99", "[score2]", "IDNo=98",
-                                       "[Management]", "MaxScoreNo=4", "[Score1]", "IDNo=1", "[Score3]", "IDNo=97",
-                                       "[Score 2]", "IDNo=96", "[Score4]", "IDNo=4", "[Score2]", "IDNo=2",
-                                       "[Management]", "MaxScoreNo=9"});
+    data.writeLines(data.gamePath(1),
+                    {"[Score3]",     "IDNo=3",   "[Score01]", "IDNo=99",  "[score2]",     "IDNo=98",     "[Management]",
+                     "MaxScoreNo=4", "[Score1]", "IDNo=1",    "[Score3]", "IDNo=97",      "[Score 2]",   "IDNo=96",
+                     "[Score4]",     "IDNo=4",   "[Score2]",  "IDNo=2",   "[Management]", "MaxScoreNo=9"});
     gtypGame.FileName = "game00001.lmg";
     gtypGame.Hole = gtypGame.Round = 2;
 
@@ -198,7 +198,8 @@ std::optional<std::vector<typScorePack>> packsFromTables(const std::string& path
             return std::nullopt;
         }
         packs.push_back({text::readInt32(gfReadIniEx(section, "IDNo")), text::Trim(gfReadIniEx(section, "Holes")),
-                         text::Trim(gfReadIniEx(section, "TeamID")), text::readInt32(gfReadIniEx(section, "Handicap"))});
+                         text::Trim(gfReadIniEx(section, "TeamID")),
+                         text::readInt32(gfReadIniEx(section, "Handicap"))});
         if (packs.back().IDNo < 1 || filledPastFour(packs.back().Holes)) {
             gsClearIniEx();
             return std::nullopt;
@@ -226,8 +227,8 @@ TEST_F(GameFileTest, ScoreSectionsReadAsTheInMemoryTablesAnswer) {
         text.replace(text.find(from), from.size(), to);
         return text;
     };
-    std::string twoTeams = replaced("TeamID=A", "TeamID=\x82\xa0"); // あ
-    twoTeams.replace(twoTeams.find("TeamID=B"), 8, "TeamID=\x82\xa2");  // い
+    std::string twoTeams = replaced("TeamID=A", "TeamID=\x82\xa0");    // あ
+    twoTeams.replace(twoTeams.find("TeamID=B"), 8, "TeamID=\x82\xa2"); // い
     const auto headWith = [&](std::string_view from, std::string_view to) {
         std::string text = head;
         text.replace(text.find(from), from.size(), to);

@@ -39,41 +39,40 @@ void setUpTwoPlayerGame() {
 }
 
 // The file as it must be, byte for byte: code page 932, CR LF.
-const std::string kGoldenFile =
-    "[Management]\r\n"
-    "Date=2010/10/10\r\n"
-    "Tittle=\x8F\x48\x8B\x47\x91\xE5\x89\xEF\r\n"
-    "MaxScoreNo=2\r\n"
-    "SeriesID=3\r\n"
-    "CourceID=1\r\n"
-    "Hole=2\r\n"
-    "Round=2\r\n"
-    "TeamHowtoRank=1\r\n"
-    "CategoryGender=0\r\n"
-    "CategoryAgeLow=-1\r\n"
-    "CategoryAgeHigh=-1\r\n"
-    "JudgeDaSu=0\r\n"
-    "JudgeBirthday=1\r\n"
-    "HandiCapKind=2\r\n"
-    "RoundName1=\x93\x8C\x83\x52\x81\x5B\x83\x58\r\n"
-    "RoundName2=B\r\n"
-    "RoundName3=\r\n"
-    "RoundName4=\r\n"
-    "RoundName5=\r\n"
-    "RoundName6=\r\n"
-    "RoundName7=\r\n"
-    "RoundName8=\r\n"
-    "RoundName9=\r\n"
-    "RoundName10=\r\n"
-    "[Score1]\r\n"
-    "IDNo=7\r\n"
-    "Holes=4,3,5,4,\r\n"
-    "TeamID=A\r\n"
-    "Handicap=-15\r\n"
-    "[Score2]\r\n"
-    "IDNo=12\r\n"
-    "Holes=3,,4,5,\r\n"
-    "Handicap=0\r\n";
+const std::string kGoldenFile = "[Management]\r\n"
+                                "Date=2010/10/10\r\n"
+                                "Tittle=\x8F\x48\x8B\x47\x91\xE5\x89\xEF\r\n"
+                                "MaxScoreNo=2\r\n"
+                                "SeriesID=3\r\n"
+                                "CourceID=1\r\n"
+                                "Hole=2\r\n"
+                                "Round=2\r\n"
+                                "TeamHowtoRank=1\r\n"
+                                "CategoryGender=0\r\n"
+                                "CategoryAgeLow=-1\r\n"
+                                "CategoryAgeHigh=-1\r\n"
+                                "JudgeDaSu=0\r\n"
+                                "JudgeBirthday=1\r\n"
+                                "HandiCapKind=2\r\n"
+                                "RoundName1=\x93\x8C\x83\x52\x81\x5B\x83\x58\r\n"
+                                "RoundName2=B\r\n"
+                                "RoundName3=\r\n"
+                                "RoundName4=\r\n"
+                                "RoundName5=\r\n"
+                                "RoundName6=\r\n"
+                                "RoundName7=\r\n"
+                                "RoundName8=\r\n"
+                                "RoundName9=\r\n"
+                                "RoundName10=\r\n"
+                                "[Score1]\r\n"
+                                "IDNo=7\r\n"
+                                "Holes=4,3,5,4,\r\n"
+                                "TeamID=A\r\n"
+                                "Handicap=-15\r\n"
+                                "[Score2]\r\n"
+                                "IDNo=12\r\n"
+                                "Holes=3,,4,5,\r\n"
+                                "Handicap=0\r\n";
 
 } // namespace
 
@@ -267,12 +266,12 @@ TEST_F(GameFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     } cases[] = {
         {"the work file cannot be written", files::fault::Kind::WriteAfterBytes, "TempGame.tmp",
          "ディスクの空き容量が不足しています。\r\n" + work},
-        {"the work file cannot be flushed", files::fault::Kind::Flush, "TempGame.tmp",
-         "Input/output error\r\n" + work},
-        {"the test copy fails", files::fault::Kind::Copy, "TempGame2.tmp",
-         "Input/output error\r\n" + test},
-        {"the test copy cannot be deleted", files::fault::Kind::Remove, "TempGame2.tmp", "書き込みできません。\r\n" + test},
-        {"the game file cannot be replaced", files::fault::Kind::Rename, "game00001.lmg", "書き込みできません。\r\n" + path},
+        {"the work file cannot be flushed", files::fault::Kind::Flush, "TempGame.tmp", "Input/output error\r\n" + work},
+        {"the test copy fails", files::fault::Kind::Copy, "TempGame2.tmp", "Input/output error\r\n" + test},
+        {"the test copy cannot be deleted", files::fault::Kind::Remove, "TempGame2.tmp",
+         "書き込みできません。\r\n" + test},
+        {"the game file cannot be replaced", files::fault::Kind::Rename, "game00001.lmg",
+         "書き込みできません。\r\n" + path},
     };
     for (const Case& c : cases) {
         desk.boxes.clear();

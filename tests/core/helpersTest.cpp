@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <pthread.h>
 #include <numeric>
+#include <pthread.h>
 #include <random>
 #include <stdexcept>
 
@@ -22,7 +22,7 @@ TEST(gfCalAge, WholeAndFractionalAges) {
         {"1950/06/15", "2009/12/15", 1, "59.501"}, // 183 of 365 days
         {"1950/06/15", "2009/06/15", 1, "59.000"},
         {" S25/6/15 ", "2009/06/15 10:30:00", 0, "59"},
-        {"2000/02/29", "2001/02/28", 0, "0"}, // the new year of age counts from 1 March...
+        {"2000/02/29", "2001/02/28", 0, "0"},     // the new year of age counts from 1 March...
         {"2000/02/29", "2001/02/28", 1, "1.000"}, // ...but 365 days have passed
         {"2000/02/29", "2001/03/01", 0, "1"},
         {"2010/06/15", "2009/06/14", 0, "-2"},
@@ -33,7 +33,8 @@ TEST(gfCalAge, WholeAndFractionalAges) {
         {"1950/02/30", "2009/06/15", 0, "-"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(gfCalAge(c.birth, c.reference, c.fraction), c.age) << c.birth << " " << c.reference << " " << c.fraction;
+        EXPECT_EQ(gfCalAge(c.birth, c.reference, c.fraction), c.age)
+            << c.birth << " " << c.reference << " " << c.fraction;
 }
 
 namespace {
@@ -131,7 +132,8 @@ TEST(csQuickSort_Asc, KeysSeldomEqualComeOutAsTheQuicksortLeavesThem) {
     std::mt19937 gen(11);
     for (int round = 0; round < 100; ++round) {
         std::vector<std::string> keys(std::uniform_int_distribution<int>(0, 400)(gen));
-        for (std::size_t k = 0; k < keys.size(); ++k) keys[k] = text::Format(static_cast<long long>(k * 7919 % 100003), "000000");
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            keys[k] = text::Format(static_cast<long long>(k * 7919 % 100003), "000000");
         std::shuffle(keys.begin(), keys.end(), gen);
         if (round % 2 == 1 && keys.size() > 2) {
             keys[gen() % keys.size()] = keys[0];
@@ -185,8 +187,15 @@ TEST(gfFormatTenths, WholeValuesWithoutDecimals) {
     struct Case {
         int32_t tenths;
         std::string shown;
-    } cases[] = {{0, "0"}, {7, "0.7"}, {-7, "-0.7"}, {-10, "-1"}, {40, "4"}, {45, "4.5"}, {-15, "-1.5"},
-                 {2147483647, "214748364.7"}, {-2147483647 - 1, "-214748364.8"}};
+    } cases[] = {{0, "0"},
+                 {7, "0.7"},
+                 {-7, "-0.7"},
+                 {-10, "-1"},
+                 {40, "4"},
+                 {45, "4.5"},
+                 {-15, "-1.5"},
+                 {2147483647, "214748364.7"},
+                 {-2147483647 - 1, "-214748364.8"}};
     for (const auto& c : cases) EXPECT_EQ(gfFormatTenths(c.tenths), c.shown) << c.tenths;
 }
 

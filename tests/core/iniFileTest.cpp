@@ -39,9 +39,14 @@ TEST_F(ValueLayer, ReadsEmptyForWhatIsMissingAndCutsAt255Bytes) {
     struct Case {
         std::string section, key, value;
     } cases[] = {
-        {"Setup", "Hole", "8"},       {"setup", "HOLE", "8"},         {"Setup", "Missing", ""},
-        {"Nothing", "Hole", ""},      {"Setup", "Blank", ""},         {"Setup", "Long", std::string(255, 'a')},
-        {"Setup", "Kanji", repeat("亜", 127)}, {"Setup", "Mixed", "x" + repeat("亜", 127)},
+        {"Setup", "Hole", "8"},
+        {"setup", "HOLE", "8"},
+        {"Setup", "Missing", ""},
+        {"Nothing", "Hole", ""},
+        {"Setup", "Blank", ""},
+        {"Setup", "Long", std::string(255, 'a')},
+        {"Setup", "Kanji", repeat("亜", 127)},
+        {"Setup", "Mixed", "x" + repeat("亜", 127)},
     };
     for (const auto& c : cases) EXPECT_EQ(gfReadIniFile(ini, c.section, c.key), c.value) << c.key;
 }
@@ -113,11 +118,10 @@ TEST_F(Loader, LooksUpExactlyAndTheFirstNameWins) {
     struct Case {
         std::string section, key, value;
     } cases[] = {
-        {"Score1", "IDNo", "7"},  {"Score1", "Holes", "3,4,"}, {"Score1", "Dup", "1"},
-        {"Score1", " IDNo", "5"}, {"Score1", "Pad", "5 "},      {"Score1", "Pad ", ""},
-        {"Score1", "Eq", "b=c"},  {"score1", "Lower", "1"},     {"Score1", "Lower", ""},
-        {"Score1", "Late", ""},   {"", "Empty", "1"},           {"", "Open", ""},
-        {"Name", "N", "3"},       {"Score1", "idno", ""},       {"Nothing", "IDNo", ""},
+        {"Score1", "IDNo", "7"}, {"Score1", "Holes", "3,4,"}, {"Score1", "Dup", "1"},  {"Score1", " IDNo", "5"},
+        {"Score1", "Pad", "5 "}, {"Score1", "Pad ", ""},      {"Score1", "Eq", "b=c"}, {"score1", "Lower", "1"},
+        {"Score1", "Lower", ""}, {"Score1", "Late", ""},      {"", "Empty", "1"},      {"", "Open", ""},
+        {"Name", "N", "3"},      {"Score1", "idno", ""},      {"Nothing", "IDNo", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(gfReadIniEx(c.section, c.key), c.value) << c.section << "/" << c.key;
     // Sections in file order, each key counted in the section above it.
@@ -202,8 +206,8 @@ TEST_F(Loader, ReadsCodePage932AndEveryKindOfLineEnd) {
     // "～" is 0x81 0x60; 0x81 before a line break does not decode.
     const std::string choon = "\x81\x5B", wave = "\x81\x60", hyphen = "\x81\x5D";
     for (const std::string eol : {"\r\n", "\n", "\r"}) {
-        ASSERT_FALSE(load("[" + choon + "1]" + eol + "V=" + choon + wave + "]" + eol + "Bad=a\x81" + eol +
-                          "[B]" + eol + "K=2" + eol + "[" + hyphen + "]" + eol + hyphen + "=" + hyphen))
+        ASSERT_FALSE(load("[" + choon + "1]" + eol + "V=" + choon + wave + "]" + eol + "Bad=a\x81" + eol + "[B]" + eol +
+                          "K=2" + eol + "[" + hyphen + "]" + eol + hyphen + "=" + hyphen))
             << eol.size();
         EXPECT_EQ(gfReadIniEx("ー1", "V"), "ー～]");
         EXPECT_EQ(gfReadIniEx("ー1", "Bad"), "a\uFFFD");
@@ -232,7 +236,8 @@ TEST_F(Loader, ManySectionsAnswerInAnyOrderWithTheFirstNameWinning) {
     // and is read right after the section before it, as readers go in file order.
     auto name = [](int s) { return std::string(1, 'S') += std::to_string(s); };
     std::string bytes;
-    for (int s = 0; s < 20; ++s) bytes.append("[").append(name(s)).append("]\r\nV=").append(std::to_string(s)).append("\r\n");
+    for (int s = 0; s < 20; ++s)
+        bytes.append("[").append(name(s)).append("]\r\nV=").append(std::to_string(s)).append("\r\n");
     for (const bool repeated : {false, true}) {
         ASSERT_FALSE(load(bytes + (repeated ? "[S5]\r\nV=late\r\n" : "")));
         for (int s = 0; s < 20; ++s) EXPECT_EQ(gfReadIniEx(name(s), "V"), std::to_string(s)) << s;

@@ -50,7 +50,8 @@ void setGame(int32_t id) {
     gtypGame.Hole = 9;
     gtypGame.Round = 3;
     gtypScorePacks.clear();
-    for (int p = 0; p < 40; ++p) gtypScorePacks.append(typScorePack{id, std::string(27 * 2, ',').replace(0, 2, "4,"), "", 0});
+    for (int p = 0; p < 40; ++p)
+        gtypScorePacks.append(typScorePack{id, std::string(27 * 2, ',').replace(0, 2, "4,"), "", 0});
 }
 
 // What a saving process does: the three kinds of save, round after round,

@@ -102,10 +102,10 @@ TEST_F(PlayerListTest, FillsTheListAfreshWithFilters) {
 
 TEST_F(PlayerListTest, SortsBySortTextThenName) {
     gtypPlayers = {player(1, "Zed", 1), player(2, "Amy", 2), player(3, " x", 1), player(4, "b", 1)};
-    gtypPlayers[0].Sort = " a ";  // key "aZed"
-    gtypPlayers[1].Sort = "b";    // key "bAmy"
-    gtypPlayers[2].Sort = "a";    // key "ax": after "aZed" in code-unit order
-    gtypPlayers[3].Sort = "";     // key "b"
+    gtypPlayers[0].Sort = " a "; // key "aZed"
+    gtypPlayers[1].Sort = "b";   // key "bAmy"
+    gtypPlayers[2].Sort = "a";   // key "ax": after "aZed" in code-unit order
+    gtypPlayers[3].Sort = "";    // key "b"
 
     gsSetPlayerList(1, 0, list, -1, -1);
     EXPECT_EQ(ids(), (std::vector<int32_t>{1, 3, 4, 2}));

@@ -1,8 +1,8 @@
 // Player and affiliation look-ups by ID, and the counts of the current game.
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
 #include "core/gameRecords.h"
+#include "core/globals.h"
 #include "core/helpers.h"
 #include "core/players.h"
 
@@ -78,7 +78,7 @@ TEST_F(PlayerLookupTest, BirthdayAndAge) {
 TEST_F(PlayerLookupTest, AffiliationAndPlace) {
     EXPECT_EQ(gfGetPlayerBelongName(3), "札幌中央スポーツ協会");
     EXPECT_EQ(gfGetPlayerBelongShort(3), "札幌中央ス"); // a blank short name falls back to the name
-    EXPECT_EQ(gfGetPlayerBelongName(8), "Otaru Club"); // deleted affiliations still answer
+    EXPECT_EQ(gfGetPlayerBelongName(8), "Otaru Club");  // deleted affiliations still answer
     EXPECT_EQ(gfGetPlayerBelongShort(8), "OTC");
     EXPECT_EQ(gfGetPlayerBelongName(9), "");  // no affiliation
     EXPECT_EQ(gfGetPlayerBelongName(12), ""); // an affiliation that is not registered
@@ -143,10 +143,10 @@ TEST_F(PlayerLookupTest, LookUpsFindWhatAWalkFromTheStartFinds) {
     // Filled afresh with other players, as a load does: as many of them,
     // or fewer, at other places.
     gtypPlayers = {player(20, "Twenty", 1, "", 0, ""), player(3, "Three Moved", 2, "", 0, ""),
-                   player(21, "", 1, "", 0, ""),         player(22, "", 1, "", 0, ""),
-                   player(23, "", 1, "", 0, ""),         player(24, "", 1, "", 0, ""),
-                   player(25, "", 1, "", 0, ""),         player(26, "", 1, "", 0, ""),
-                   player(27, "", 1, "", 0, ""),         player(28, "", 1, "", 0, "")};
+                   player(21, "", 1, "", 0, ""),       player(22, "", 1, "", 0, ""),
+                   player(23, "", 1, "", 0, ""),       player(24, "", 1, "", 0, ""),
+                   player(25, "", 1, "", 0, ""),       player(26, "", 1, "", 0, ""),
+                   player(27, "", 1, "", 0, ""),       player(28, "", 1, "", 0, "")};
     indexPlayers();
     expectLookUpsAsWalked({3, 8, 13, 20, 28, -4});
     gtypPlayers = {player(8, "Eight Again", 1, "", 0, "")};

@@ -12,7 +12,10 @@ namespace {
 using Category = RankGame;
 
 TEST_F(Category, Titles) {
-    struct Case { int16_t gender, low, high; std::string title; } cases[] = {
+    struct Case {
+        int16_t gender, low, high;
+        std::string title;
+    } cases[] = {
         {0, -1, -1, "総合"},
         {2, 70, -1, "部門別（女子：70歳～）"},
         {1, 60, 69, "部門別（男子：60歳～69歳）"},
@@ -35,7 +38,11 @@ TEST_F(Category, Titles) {
 // Rows of ids 1..n with the given ranks; the players in `dropped` are women,
 // the others men, and the category keeps the men.
 TEST_F(Category, KeptRowsAreRenumberedAndStillShareRanks) {
-    struct Case { std::vector<int32_t> ranks; std::set<int32_t> dropped; std::vector<int32_t> renumbered; } cases[] = {
+    struct Case {
+        std::vector<int32_t> ranks;
+        std::set<int32_t> dropped;
+        std::vector<int32_t> renumbered;
+    } cases[] = {
         {{1, 1, 3, 4}, {2}, {1, 2, 3}},
         {{1, 1, 3, 4}, {1}, {1, 2, 3}},
         {{1, 1, 3, 4}, {}, {1, 1, 3, 4}},
@@ -72,9 +79,9 @@ TEST_F(Category, AgeBoundsAreInclusiveAndNeedADateOfBirth) {
     registerPlayer(3, "1940/06/16", 2); // 69
     registerPlayer(4, "1940/06/15", 2); // 70
     registerPlayer(5, "", 2);
-    registerPlayer(6, "1950/06/15", 1); // a man of 60
-    registerPlayer(8, "1955/13/01", 2); // not a date
-    for (int32_t id = 1; id <= 8; ++id) {       // 7 is not registered
+    registerPlayer(6, "1950/06/15", 1);   // a man of 60
+    registerPlayer(8, "1955/13/01", 2);   // not a date
+    for (int32_t id = 1; id <= 8; ++id) { // 7 is not registered
         typRankRow& r = gtypRankRows.append();
         r.IDNo = id;
         r.Rank = id;

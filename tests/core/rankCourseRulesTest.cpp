@@ -27,8 +27,11 @@ typScoreData rowOf(const std::vector<std::string>& holes) {
 }
 
 TEST(CourseRules, AHoleCountsWhenItsValueRoundsToOneOrMore) {
-    struct Case { std::string text; bool counts; } cases[] = {
-        {"4", true}, {"1", true}, {" 3", true}, {"3a", true}, {"0.6", true}, {"1.4", true},
+    struct Case {
+        std::string text;
+        bool counts;
+    } cases[] = {
+        {"4", true},  {"1", true}, {" 3", true},   {"3a", true},   {"0.6", true}, {"1.4", true},
         {"0", false}, {"", false}, {"abc", false}, {"0.5", false}, {"-2", false}, {" ", false},
     };
     for (const auto& c : cases) EXPECT_EQ(holeCounts(c.text), c.counts) << '"' << c.text << '"';
@@ -86,7 +89,7 @@ TEST(CourseRules, HoleTextsBeyondSixteenBitsReadAsNotEntered) {
         const char* hole;
         int32_t strokes;
     } cases[] = {{"32767", 32767}, {"32767.4", 32767}, {"32767.5", 0}, {"99999", 0},       {"99999999999", 0},
-                 {"1e999", 0},     {"-1e999", 0},       {"-99999", 0},   {"-32768", -32768}, {"1e4", 10000}};
+                 {"1e999", 0},     {"-1e999", 0},      {"-99999", 0},  {"-32768", -32768}, {"1e4", 10000}};
     for (const Case& c : cases) {
         EXPECT_EQ(holeStrokes(c.hole), c.strokes) << c.hole;
         EXPECT_EQ(holeCounts(c.hole), c.strokes >= 1) << c.hole;
@@ -106,12 +109,24 @@ TEST(CourseRules, CheckedSumsStayWithin32Bits) {
 
 TEST(CourseRules, PlayerCountAndImpossibleShapes) {
     typGameInfo g;
-    struct Case { int16_t hole, round; int32_t scoresMax; int32_t players; int error; } cases[] = {
-        {9, 3, 5, 2, 0},   {9, 3, -1, 0, 0},  {9, 2, 6, 4, 0},  // 7 rows / 2 = 3.5 -> 4
-        {9, 2, 4, 2, 0},   {0, 1, 0, 1, 0},   {18, 10, 19, 2, 0},
-        {9, 0, 5, 0, text::err::DivisionByZero}, {9, 0, -1, 0, text::err::DivisionByZero},
-        {9, 11, 10, 0, text::err::Subscript},     {9, -1, 5, 0, text::err::Subscript},
-        {19, 3, 5, 0, text::err::Subscript},      {-1, 3, 5, 0, text::err::Subscript},
+    struct Case {
+        int16_t hole, round;
+        int32_t scoresMax;
+        int32_t players;
+        int error;
+    } cases[] = {
+        {9, 3, 5, 2, 0},
+        {9, 3, -1, 0, 0},
+        {9, 2, 6, 4, 0}, // 7 rows / 2 = 3.5 -> 4
+        {9, 2, 4, 2, 0},
+        {0, 1, 0, 1, 0},
+        {18, 10, 19, 2, 0},
+        {9, 0, 5, 0, text::err::DivisionByZero},
+        {9, 0, -1, 0, text::err::DivisionByZero},
+        {9, 11, 10, 0, text::err::Subscript},
+        {9, -1, 5, 0, text::err::Subscript},
+        {19, 3, 5, 0, text::err::Subscript},
+        {-1, 3, 5, 0, text::err::Subscript},
     };
     for (const auto& c : cases) {
         g.Hole = c.hole;
@@ -123,9 +138,13 @@ TEST(CourseRules, PlayerCountAndImpossibleShapes) {
 }
 
 TEST(CourseRules, HandicapSharesRoundHalfToEven) {
-    struct Case { int32_t handicap, courses; int16_t round; int32_t share; } cases[] = {
-        {15, 1, 2, 8}, {5, 1, 2, 2}, {-15, 1, 2, -8}, {-5, 1, 2, -2},
-        {-30, 2, 3, -20}, {40, 1, 3, 13}, {40, 0, 3, 0}, {45, 3, 3, 45},
+    struct Case {
+        int32_t handicap, courses;
+        int16_t round;
+        int32_t share;
+    } cases[] = {
+        {15, 1, 2, 8},    {5, 1, 2, 2},   {-15, 1, 2, -8}, {-5, 1, 2, -2},
+        {-30, 2, 3, -20}, {40, 1, 3, 13}, {40, 0, 3, 0},   {45, 3, 3, 45},
     };
     for (const auto& c : cases)
         EXPECT_EQ(gameHandicapShare(c.handicap, c.courses, c.round), c.share) << c.handicap << "/" << c.round;

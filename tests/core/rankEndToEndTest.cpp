@@ -42,16 +42,20 @@ protected:
     }
 };
 
-struct RankExpect { int32_t id, rank, roundsDone, strokes, total; };
-struct TeamExpect { std::string team; int32_t firstMember, members, roundsDone, total, rank; };
+struct RankExpect {
+    int32_t id, rank, roundsDone, strokes, total;
+};
+struct TeamExpect {
+    std::string team;
+    int32_t firstMember, members, roundsDone, total, rank;
+};
 
 TEST_F(EndToEnd, IndividualRanking) {
     const std::vector<RankExpect> expected = {
-        {402, 1, 3, 111, 1110}, {301, 2, 3, 120, 1200}, {201, 3, 3, 123, 1230},
-        {401, 4, 3, 126, 1260}, {101, 5, 3, 126, 1260}, // equal: the older first
+        {402, 1, 3, 111, 1110}, {301, 2, 3, 120, 1200}, {201, 3, 3, 123, 1230}, {401, 4, 3, 126, 1260},
+        {101, 5, 3, 126, 1260},                                                 // equal: the older first
         {302, 6, 3, 133, 1330}, {403, 7, 3, 135, 1350}, {102, 8, 3, 135, 1350}, // no date of birth last
-        {303, 9, 3, 136, 1360}, {103, 10, 2, 79, 790},  {202, 11, 2, 98, 980},
-        {203, 12, 0, 0, 0},
+        {303, 9, 3, 136, 1360}, {103, 10, 2, 79, 790},  {202, 11, 2, 98, 980},  {203, 12, 0, 0, 0},
     };
     gsCalPersonalRanking();
     ASSERT_EQ(glngRankRowsMax(), 11);
@@ -74,7 +78,11 @@ TEST_F(EndToEnd, IndividualRanking) {
 }
 
 TEST_F(EndToEnd, BestCourses) {
-    struct BestExpect { int32_t id; int16_t course; int32_t strokes; };
+    struct BestExpect {
+        int32_t id;
+        int16_t course;
+        int32_t strokes;
+    };
     const std::vector<BestExpect> expected = {
         {402, 1, 36}, {103, 1, 38}, {301, 1, 39}, {101, 1, 40}, {401, 3, 41}, {201, 1, 41},
         {302, 3, 43}, {403, 2, 44}, {303, 2, 44}, {102, 1, 45}, {202, 2, 48}, {203, 1, 0},

@@ -52,10 +52,10 @@ TEST_F(PersonalRanking, OnlyCompleteCoursesCount) {
 
 TEST_F(PersonalRanking, MoreCompleteCoursesRankFirstWhateverTheStrokes) {
     newGame(9, 3);
-    addPlayer(1, {0, 0, 0});      // nothing complete
-    addPlayer(2, {90, 90, 0});    // 2 courses, 180
+    addPlayer(1, {0, 0, 0});       // nothing complete
+    addPlayer(2, {90, 90, 0});     // 2 courses, 180
     addPlayer(3, {100, 100, 100}); // 3 courses, 300
-    addPlayer(4, {0, 50, 0});     // 1 course
+    addPlayer(4, {0, 50, 0});      // 1 course
     gsCalPersonalRanking();
     EXPECT_EQ(rankedIDs(), (std::vector<int32_t>{3, 2, 4, 1}));
     EXPECT_EQ(ranks(), (std::vector<int32_t>{1, 2, 3, 4}));
@@ -92,14 +92,16 @@ TEST_F(PersonalRanking, PerCourseHandicapsOfCompleteCoursesAddUp) {
 }
 
 TEST_F(PersonalRanking, PerGameHandicapCountsInProportionHalfToEven) {
-    struct Case { int16_t kind, round; std::vector<int> strokes; int32_t handicap, total, shown; } cases[] = {
-        {2, 2, {40, 0}, 15, 408, 15},   // 400 + 7.5
-        {2, 2, {40, 0}, 5, 402, 5},     // 400 + 2.5
-        {2, 2, {40, 0}, -15, 392, -15}, // 400 - 7.5
-        {2, 3, {40, 40, 0}, -30, 780, -30},
-        {2, 2, {0, 0}, 15, 0, 0},       // no complete course, no handicap
-        {0, 2, {40, 0}, 15, 400, 0},
-        {3, 2, {40, 0}, 15, 400, 0},    // unknown kinds apply none
+    struct Case {
+        int16_t kind, round;
+        std::vector<int> strokes;
+        int32_t handicap, total, shown;
+    } cases[] = {
+        {2, 2, {40, 0}, 15, 408, 15},                                    // 400 + 7.5
+        {2, 2, {40, 0}, 5, 402, 5},                                      // 400 + 2.5
+        {2, 2, {40, 0}, -15, 392, -15},                                  // 400 - 7.5
+        {2, 3, {40, 40, 0}, -30, 780, -30}, {2, 2, {0, 0}, 15, 0, 0},    // no complete course, no handicap
+        {0, 2, {40, 0}, 15, 400, 0},        {3, 2, {40, 0}, 15, 400, 0}, // unknown kinds apply none
     };
     for (const auto& c : cases) {
         resetSharedGlobals();
@@ -156,13 +158,17 @@ TEST_F(PersonalRanking, BirthdayRuleComparesDatesOfBirthAsDates) {
 }
 
 TEST_F(PersonalRanking, ImpossibleGamesRaiseTheRunTimeError) {
-    struct Case { int16_t hole, round; int rows; int error; } cases[] = {
-        {9, 0, 6, text::err::DivisionByZero},
-        {9, 11, 11, text::err::Subscript},
-        {19, 3, 6, text::err::Subscript},
-        {-1, 3, 6, text::err::Subscript},
-        {9, 2, 7, text::err::Subscript}, // 3.5 players round to 4: the last has one row
-    };
+    struct Case {
+        int16_t hole, round;
+        int rows;
+        int error;
+    } cases
+        [] =
+            {
+                {9, 0, 6, text::err::DivisionByZero}, {9, 11, 11, text::err::Subscript},
+                {19, 3, 6, text::err::Subscript},     {-1, 3, 6, text::err::Subscript},
+                {9, 2, 7, text::err::Subscript}, // 3.5 players round to 4: the last has one row
+            };
     const std::vector<std::function<void()>> procedures = {gsCalPersonalRanking, gsCalBestCourse, gsCalTeamList,
                                                            gsCalTeamRanking};
     for (const auto& c : cases) {

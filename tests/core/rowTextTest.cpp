@@ -13,7 +13,14 @@ using namespace std::string_literals;
 TEST(RowText, EveryTextReadsBackExactlyAtEveryLength) {
     // Kept in place up to 15 bytes, kept aside from 16 on.
     const std::vector<std::string> texts = {
-        "", "A", "2010/04/10", std::string(15, 'x'), std::string(16, 'y'), "a\0b"s, "赤組", "北海道パークゴルフ協会連合",
+        "",
+        "A",
+        "2010/04/10",
+        std::string(15, 'x'),
+        std::string(16, 'y'),
+        "a\0b"s,
+        "赤組",
+        "北海道パークゴルフ協会連合",
         std::string(5000, 'z'),
     };
     for (const std::string& text : texts) {

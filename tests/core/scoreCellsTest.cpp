@@ -57,7 +57,8 @@ std::vector<std::string> viaRows(const std::string& holes, int16_t hole, int16_t
         courses.push_back(outcome(hole, [&](CourseStrokes& c) {
             if (!plain) return courseHoleStrokes(row, hole, c);
             const RowText* text = row.Holes.data();
-            return readCourse(hole, [&text] { return (text++)->view(); }, c);
+            return readCourse(
+                hole, [&text] { return (text++)->view(); }, c);
         }));
     return courses;
 }
@@ -70,7 +71,8 @@ std::vector<std::string> viaCells(const std::string& holes, int16_t hole, int16_
     ScoreCells cells(holes);
     for (int c = 0; c < round; ++c) {
         courses.push_back(outcome(hole, [&](CourseStrokes& course) {
-            return plain ? readCourse(hole, [&cells] { return cells.next(); }, course)
+            return plain ? readCourse(
+                               hole, [&cells] { return cells.next(); }, course)
                          : fastRead::readCourse(hole, cells, course);
         }));
         if (courses.back().rfind("error", 0) == 0) {
@@ -127,8 +129,8 @@ TEST_F(ScoreCellsTest, CursorAndUnpackedRowsAgreeOnOddTexts) {
         std::vector<std::string> courses;
     } cases[] = {
         {"4,3,5,4,", 2, 2, {"complete 4 3", "complete 5 4"}},
-        {"4,3", 2, 2, {"complete 4 3", "incomplete"}},                // missing cells
-        {"4,3,5,4,6,2,", 2, 2, {"complete 4 3", "complete 5 4"}},     // extra cells
+        {"4,3", 2, 2, {"complete 4 3", "incomplete"}},            // missing cells
+        {"4,3,5,4,6,2,", 2, 2, {"complete 4 3", "complete 5 4"}}, // extra cells
         {" 4,,5,4, ", 2, 2, {"incomplete", "complete 5 4"}},
         {"", 2, 2, {"incomplete", "incomplete"}},
         {",,,,", 2, 2, {"incomplete", "incomplete"}},
@@ -136,10 +138,10 @@ TEST_F(ScoreCellsTest, CursorAndUnpackedRowsAgreeOnOddTexts) {
         {"abc,3,3,0,3,3,", 3, 2, {"incomplete", "incomplete"}},
         {"&H5,2,2,-1,2,2,", 3, 2, {"incomplete", "incomplete"}},
         {"0.6,0.5,9,0007,+4,4x,", 2, 3, {"incomplete", "complete 9 7", "complete 4 4"}}, // 0.5 rounds to 0
-        {"3e9,1,3,3,", 2, 2, {"incomplete", "complete 3 3"}},        // beyond a hole's 16 bits: not entered
+        {"3e9,1,3,3,", 2, 2, {"incomplete", "complete 3 3"}}, // beyond a hole's 16 bits: not entered
         {"32767,1,3,3,", 2, 2, {"complete 32767 1", "complete 3 3"}},
         {"99999,1,3,3,", 2, 2, {"incomplete", "complete 3 3"}},
-        {"1e400,1,3,3,", 2, 2, {"incomplete", "complete 3 3"}},       // beyond any number
+        {"1e400,1,3,3,", 2, 2, {"incomplete", "complete 3 3"}}, // beyond any number
         {",1e400,3,3,", 2, 2, {"incomplete", "complete 3 3"}},
         {"5", 1, 1, {"complete 5"}},
         {"1,2,3", 1, 5, {"complete 1", "complete 2", "complete 3", "incomplete", "incomplete"}},
@@ -153,9 +155,9 @@ TEST_F(ScoreCellsTest, CursorAndUnpackedRowsAgreeOnOddTexts) {
 }
 
 TEST_F(ScoreCellsTest, CursorAndUnpackedRowsAgreeOnRandomPacks) {
-    const std::vector<std::string> odd = {"", " 3", "3.5", "2.5", "abc", "0", "12", "1e2", "&H5", "-1", "0.5",
-                                          "0.6", "3e9", "1e400", "99999999999", "007", "+4", "4x", ".", "1.4", " ",
-                                          "10000"};
+    const std::vector<std::string> odd = {"",    " 3", "3.5", "2.5", "abc", "0",     "12",          "1e2",
+                                          "&H5", "-1", "0.5", "0.6", "3e9", "1e400", "99999999999", "007",
+                                          "+4",  "4x", ".",   "1.4", " ",   "10000"};
     std::mt19937 random(20240611);
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     for (int run = 0; run < 3000; ++run) {

@@ -85,9 +85,7 @@ protected:
         glngKiteiRound = glngKiteiGame = glngKiteiHole = glngKitei9H = 0;
         gsClearResults();
     }
-    ~SeasonFixture() override {
-        resetSharedGlobals();
-    }
+    ~SeasonFixture() override { resetSharedGlobals(); }
 
     // What the season window does before a computation.
     void gather(int16_t kind) {
@@ -130,10 +128,10 @@ protected:
     // A row in one line, for comparing whole tables: ID, date, game index,
     // team, games, courses, holes, strokes, handicap, total and rank.
     static std::string show(const typSeasonScore& r) {
-        return std::to_string(r.IDNo) + " " + (r.Date.empty() ? "-" : std::string(r.Date)) + " g" + std::to_string(r.GameIndex) +
-               " [" + std::string(r.TeamID) + "] n" + std::to_string(r.Games) + " c" + std::to_string(r.RoundsDone) + " h" +
-               std::to_string(r.HolesDone) + " s" + std::to_string(r.Strokes) + " hc" + std::to_string(r.Handicap) +
-               " t" + std::to_string(r.Total) + " #" + std::to_string(r.Rank);
+        return std::to_string(r.IDNo) + " " + (r.Date.empty() ? "-" : std::string(r.Date)) + " g" +
+               std::to_string(r.GameIndex) + " [" + std::string(r.TeamID) + "] n" + std::to_string(r.Games) + " c" +
+               std::to_string(r.RoundsDone) + " h" + std::to_string(r.HolesDone) + " s" + std::to_string(r.Strokes) +
+               " hc" + std::to_string(r.Handicap) + " t" + std::to_string(r.Total) + " #" + std::to_string(r.Rank);
     }
     static std::vector<std::string> show(const VbArray<typSeasonScore>& rows) {
         std::vector<std::string> out;
@@ -148,6 +146,6 @@ protected:
 
     testsupport::TempHome home;
     testsupport::DataFolder data{home};
-    forms::doubles::TestDesktop desk; // records the message boxes
+    forms::doubles::TestDesktop desk;       // records the message boxes
     std::vector<SeasonSkippedGame> skipped; // what the last gathering left out
 };

@@ -133,8 +133,8 @@ TEST_F(SeasonGameRanking, APlayersCoursesListEveryCourseOfTheGamesPlayed) {
     gather(9);
     ASSERT_FALSE(gfSortSeasonVarnel());
     ASSERT_FALSE(gsCalSeasonPersonalRoundScore(101));
-    const std::string nine = std::string(9, ',');   // holes 10 to 18 empty
-    const std::string ten = std::string(10, ',');   // holes 9 to 18
+    const std::string nine = std::string(9, ',');    // holes 10 to 18 empty
+    const std::string ten = std::string(10, ',');    // holes 9 to 18
     const std::string twelve = std::string(12, ','); // holes 7 to 18
     EXPECT_EQ(courses(), (std::vector<std::string>{
                              "101 2010/04/10 r1 3,3,3,3,3,3,3,3,3" + nine + " [A] hc0 g0",

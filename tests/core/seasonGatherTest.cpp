@@ -24,18 +24,12 @@ protected:
 // The rows of every kind that gathers all complete courses, in gathered
 // order: game by game, players in score-row order; 105 gets no row in game 3.
 const std::vector<std::string> kCommonRows = {
-    "101 2010/04/10 g0 [A] n0 c2 h18 s53 hc0 t530 #0",
-    "102 2010/04/10 g0 [A] n0 c1 h9 s36 hc0 t360 #0",
-    "103 2010/04/10 g0 [B] n0 c2 h18 s54 hc0 t540 #0",
-    "105 2010/04/10 g0 [B] n0 c2 h18 s100 hc0 t1000 #0",
-    "101 2010/05/15 g1 [A] n0 c2 h16 s48 hc10 t490 #0",
-    "104 2010/05/15 g1 [] n0 c1 h8 s32 hc-15 t305 #0",
-    "103 2010/05/15 g1 [AB] n0 c2 h16 s48 hc-20 t460 #0",
-    "101 2010/05/15 g2 [A] n0 c2 h12 s42 hc20 t440 #0",
-    "102 2010/05/15 g2 [A] n0 c3 h18 s54 hc15 t555 #0",
-    "104 2010/05/15 g2 [] n0 c3 h18 s78 hc-25 t755 #0",
-    "101 2010/06/20 g3 [] n0 c1 h9 s27 hc0 t270 #0",
-    "104 2010/06/20 g3 [] n0 c1 h9 s36 hc0 t360 #0",
+    "101 2010/04/10 g0 [A] n0 c2 h18 s53 hc0 t530 #0",    "102 2010/04/10 g0 [A] n0 c1 h9 s36 hc0 t360 #0",
+    "103 2010/04/10 g0 [B] n0 c2 h18 s54 hc0 t540 #0",    "105 2010/04/10 g0 [B] n0 c2 h18 s100 hc0 t1000 #0",
+    "101 2010/05/15 g1 [A] n0 c2 h16 s48 hc10 t490 #0",   "104 2010/05/15 g1 [] n0 c1 h8 s32 hc-15 t305 #0",
+    "103 2010/05/15 g1 [AB] n0 c2 h16 s48 hc-20 t460 #0", "101 2010/05/15 g2 [A] n0 c2 h12 s42 hc20 t440 #0",
+    "102 2010/05/15 g2 [A] n0 c3 h18 s54 hc15 t555 #0",   "104 2010/05/15 g2 [] n0 c3 h18 s78 hc-25 t755 #0",
+    "101 2010/06/20 g3 [] n0 c1 h9 s27 hc0 t270 #0",      "104 2010/06/20 g3 [] n0 c1 h9 s36 hc0 t360 #0",
     "102 2010/06/20 g3 [A] n0 c1 h9 s25 hc0 t250 #0",
 };
 
@@ -110,8 +104,8 @@ TEST_F(SeasonGather, TheLargestShapeSumsEveryHoleOfEveryCourse) {
         std::vector<int32_t> holes;
         for (int h = 0; h < 18; ++h) holes.push_back(courses * (h % 5 + 1) + (kind == 1 && h == 17 ? 4 : 0));
         EXPECT_EQ(list(b.HoleScore), holes);
-        EXPECT_EQ(list(b.StrokeCount), kind == 5 ? (std::vector<int32_t>{4, 4, 4, 3, 3})
-                                                 : (std::vector<int32_t>{40, 40, 39, 30, 30}));
+        EXPECT_EQ(list(b.StrokeCount),
+                  kind == 5 ? (std::vector<int32_t>{4, 4, 4, 3, 3}) : (std::vector<int32_t>{40, 40, 39, 30, 30}));
         EXPECT_EQ(b.Strokes, kind == 5 ? 51 : 514);
     }
 }
@@ -188,7 +182,7 @@ TEST_F(SeasonGather, OddCellTextsCountAsTheCourseRuleReadsThem) {
     // first hole. 207: "99999" and "1e999" are beyond a hole's 16 bits.
     testsupport::GameEntry odd = game("2010/07/01", "変わった記録", 3, 2, 1);
     odd.scores = {{201, "4, 3,2.5,3.5,12,1e2,", "C", 10}, {202, "abc,3,3,0,3,3,", "C", 10},
-                  {203, "&H5,2,2,-1,2,2,", "C", 10},     {204, "3,3", "", 10},
+                  {203, "&H5,2,2,-1,2,2,", "C", 10},      {204, "3,3", "", 10},
                   {205, "2,2,2,5,5,5, ,,", "D", -5},      {206, "1,1,1,,1,1,", "D", 10},
                   {207, "99999,1,1,1,1e999,1,", "D", 0}};
     data.writeManager("5");
@@ -265,9 +259,18 @@ TEST_F(SeasonGather, SortOrdersByPlayerThenDateThenGame) {
     std::vector<std::string> order;
     for (const typSeasonScore& r : gtypSeasonScores) order.push_back(show(r).substr(0, 17));
     EXPECT_EQ(order, (std::vector<std::string>{
-                         "101 2010/04/10 g0", "101 2010/05/15 g1", "101 2010/05/15 g2", "101 2010/06/20 g3",
-                         "102 2010/04/10 g0", "102 2010/05/15 g2", "102 2010/06/20 g3", "103 2010/04/10 g0",
-                         "103 2010/05/15 g1", "104 2010/05/15 g1", "104 2010/05/15 g2", "104 2010/06/20 g3",
+                         "101 2010/04/10 g0",
+                         "101 2010/05/15 g1",
+                         "101 2010/05/15 g2",
+                         "101 2010/06/20 g3",
+                         "102 2010/04/10 g0",
+                         "102 2010/05/15 g2",
+                         "102 2010/06/20 g3",
+                         "103 2010/04/10 g0",
+                         "103 2010/05/15 g1",
+                         "104 2010/05/15 g1",
+                         "104 2010/05/15 g2",
+                         "104 2010/06/20 g3",
                          "105 2010/04/10 g0",
                      }));
 }
@@ -330,8 +333,8 @@ TEST_F(SeasonGather, AGameFileThatFailsToLoadIsLeftOut) {
     data.writeGame(5, game("2010/07/01", "壊れた", 9, 1, 0));
     gsReadGameList();
     // A key line before any section: the file no longer loads.
-    data.writeLines(data.gamePath(5), {"X=1", "[Management]", "MaxScoreNo=1", "[Score1]", "IDNo=101",
-                                       "Holes=3,3,3,3,3,3,3,3,3,"});
+    data.writeLines(data.gamePath(5),
+                    {"X=1", "[Management]", "MaxScoreNo=1", "[Score1]", "IDNo=101", "Holes=3,3,3,3,3,3,3,3,3,"});
     glngSeasonGames = {4};
     forms::Screen::setMousePointer(forms::vbHourglass);
     gather(1);
@@ -389,10 +392,18 @@ TEST_F(SeasonGather, HoleTextsBeyondSixteenBitsAreNotEnteredAndTheLargestGamesSu
          "101 2010/07/01 g4 [] n0 c10 h180 s1799820 hc0 t17998200 #0", std::vector<int32_t>(10, 179982)},
         {"the largest holes", 18, 10, same("32767", 180) + ",",
          "101 2010/07/01 g4 [] n0 c10 h180 s5898060 hc0 t58980600 #0", std::vector<int32_t>(10, 589806)},
-        {"a large course, then a plain one", 1, 2, "+32767,9999,",
-         "101 2010/07/01 g4 [] n0 c2 h2 s42766 hc0 t427660 #0", {32767, 9999, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"a hole past 16 bits, then a plain one", 1, 2, "+32768,9999,",
-         "101 2010/07/01 g4 [] n0 c1 h1 s9999 hc0 t99990 #0", {0, 9999, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a large course, then a plain one",
+         1,
+         2,
+         "+32767,9999,",
+         "101 2010/07/01 g4 [] n0 c2 h2 s42766 hc0 t427660 #0",
+         {32767, 9999, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a hole past 16 bits, then a plain one",
+         1,
+         2,
+         "+32768,9999,",
+         "101 2010/07/01 g4 [] n0 c1 h1 s9999 hc0 t99990 #0",
+         {0, 9999, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"holes beyond any number", 1, 2, "1e999,99999999999,", "", {}},
     };
     data.writeManager("5");
@@ -420,8 +431,8 @@ TEST_F(SeasonGather, HoleTextsBeyondSixteenBitsAreNotEnteredAndTheLargestGamesSu
 std::vector<std::string> scoreRows() {
     std::vector<std::string> rows;
     for (const typScoreData& r : gtypScores) {
-        std::string line = std::to_string(r.IDNo) + " " + std::to_string(r.RoundNo) + " [" + std::string(r.TeamID) + "] " +
-                           std::to_string(r.Handicap) + ":";
+        std::string line = std::to_string(r.IDNo) + " " + std::to_string(r.RoundNo) + " [" + std::string(r.TeamID) +
+                           "] " + std::to_string(r.Handicap) + ":";
         for (const RowText& h : r.Holes) line += std::string(h) + "|";
         rows.push_back(line);
     }

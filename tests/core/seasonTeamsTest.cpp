@@ -30,17 +30,17 @@ protected:
 
 TEST_F(SeasonTeams, EntryListOrders) {
     // By reading: 105 is not registered and has an empty one.
-    EXPECT_EQ(entries(0, 0), (std::vector<std::string>{"105 n1 #1", "101 n4 #2", "103 n2 #3", "104 n3 #4",
-                                                        "102 n3 #5"}));
+    EXPECT_EQ(entries(0, 0),
+              (std::vector<std::string>{"105 n1 #1", "101 n4 #2", "103 n2 #3", "104 n3 #4", "102 n3 #5"}));
     // By affiliation (none, 3, 12), then by reading.
-    EXPECT_EQ(entries(1, 0), (std::vector<std::string>{"105 n1 #1", "104 n3 #2", "101 n4 #3", "103 n2 #4",
-                                                        "102 n3 #5"}));
+    EXPECT_EQ(entries(1, 0),
+              (std::vector<std::string>{"105 n1 #1", "104 n3 #2", "101 n4 #3", "103 n2 #4", "102 n3 #5"}));
     // By affiliation, then most games first.
-    EXPECT_EQ(entries(1, 1), (std::vector<std::string>{"104 n3 #1", "105 n1 #2", "101 n4 #3", "103 n2 #4",
-                                                        "102 n3 #5"}));
+    EXPECT_EQ(entries(1, 1),
+              (std::vector<std::string>{"104 n3 #1", "105 n1 #2", "101 n4 #3", "103 n2 #4", "102 n3 #5"}));
     // By games only: 102 and 104 tie and still get their own numbers.
-    EXPECT_EQ(entries(0, 1), (std::vector<std::string>{"101 n4 #1", "104 n3 #2", "102 n3 #3", "103 n2 #4",
-                                                        "105 n1 #5"}));
+    EXPECT_EQ(entries(0, 1),
+              (std::vector<std::string>{"101 n4 #1", "104 n3 #2", "102 n3 #3", "103 n2 #4", "105 n1 #5"}));
 }
 
 TEST_F(SeasonTeams, EntryRowsHoldTheSeasonSums) {

@@ -1,6 +1,6 @@
+#include "core/startUp.h"
 #include "core/frmAbout.h"
 #include "core/globals.h"
-#include "core/startUp.h"
 #include "platform/files/FileOps.h"
 #include "platform/files/Folders.h"
 #include "support/LockHolder.h"
@@ -33,7 +33,9 @@ struct StartUp : ::testing::Test {
     std::string userFolder = home.file(".local/share/Quillon Software/Lumora");
     std::string docFolder = home.file("Documents/Quillon Software/Lumora");
 
-    StartUp() { setMainWindowShower([this] { ++mainShown; }); }
+    StartUp() {
+        setMainWindowShower([this] { ++mainShown; });
+    }
     ~StartUp() override {
         setMainWindowShower(nullptr);
         files::fault::clear();
@@ -47,8 +49,7 @@ TEST_F(StartUp, FirstStartBuildsBothTreesAndWritesTheDefaults) {
     EXPECT_EQ(gstrManagerFile, docFolder + "/data/games/manager.dat");
     EXPECT_EQ(gstrIniFile, userFolder + "/Lumora.ini");
     EXPECT_EQ(readBytes(docFolder + "/data/playsers.dat"), "[Management]\r\nMaxPlayerNo=0\r\n");
-    EXPECT_EQ(readBytes(userFolder + "/Lumora.ini"),
-              "[Setup]\r\nHole=8\r\nRound=3\r\nKeepMemberEntry=1\r\n");
+    EXPECT_EQ(readBytes(userFolder + "/Lumora.ini"), "[Setup]\r\nHole=8\r\nRound=3\r\nKeepMemberEntry=1\r\n");
     EXPECT_EQ(mainShown, 1);
     EXPECT_TRUE(desk.messages().empty());
     // The splash stayed up for the minimum time and is gone.
@@ -87,7 +88,8 @@ TEST_F(StartUp, FailureIsReportedAndNoWindowOpens) {
     writeBytes(docFolder + "/data", "not a folder");
     Main();
     ASSERT_EQ(desk.messages().size(), 1u);
-    EXPECT_EQ(desk.lastMessage().prompt, "Lumoraの起動に失敗しました。\r\nパスが見つかりません。\r\n" + docFolder + "/data");
+    EXPECT_EQ(desk.lastMessage().prompt,
+              "Lumoraの起動に失敗しました。\r\nパスが見つかりません。\r\n" + docFolder + "/data");
     EXPECT_EQ(desk.lastMessage().title, "システム・エラー");
     EXPECT_EQ(desk.lastMessage().flags, forms::vbExclamation);
     EXPECT_EQ(mainShown, 0);
@@ -136,12 +138,15 @@ TEST_F(StartUp, ReadOnlySettingsAreReadAndNeverReplaced) {
 
 TEST_F(StartUp, LeftoversOfCutShortSavesGoAndNothingElse) {
     const std::string data = docFolder + "/data", games = docFolder + "/data/games";
-    const std::vector<std::string> leftovers = {
-        userFolder + "/.Lumora.ini.lumora-Ab12Cd",   userFolder + "/.Lumora.rex.lumora-000000",
-        data + "/.playsers.dat.lumora-x1Y2z3",      data + "/.location.dat.lumora-abcdef",
-        games + "/.manager.dat.lumora-000000",      games + "/.game00001.lmg.lumora-QWERTY",
-        games + "/.game123456.lmg.lumora-QWERTY",   games + "/TempGame.tmp",
-        games + "/TempGame2.tmp"};
+    const std::vector<std::string> leftovers = {userFolder + "/.Lumora.ini.lumora-Ab12Cd",
+                                                userFolder + "/.Lumora.rex.lumora-000000",
+                                                data + "/.playsers.dat.lumora-x1Y2z3",
+                                                data + "/.location.dat.lumora-abcdef",
+                                                games + "/.manager.dat.lumora-000000",
+                                                games + "/.game00001.lmg.lumora-QWERTY",
+                                                games + "/.game123456.lmg.lumora-QWERTY",
+                                                games + "/TempGame.tmp",
+                                                games + "/TempGame2.tmp"};
     const std::vector<std::string> kept = {
         // Files of the user's, and the partial files of copying tools, named
         // like temporary files but not made by the program.
@@ -149,9 +154,9 @@ TEST_F(StartUp, LeftoversOfCutShortSavesGoAndNothingElse) {
         userFolder + "/.Lumora.ini.Ab12Cd", data + "/.playsers.dat.lumora-toolong7",
         data + "/.playsers.dat.lumora-ab-12c", games + "/..lumora-abcdef",
         // The program's names in another folder than the program writes them in.
-        data + "/.Lumora.ini.lumora-Ab12Cd", games + "/.playsers.dat.lumora-x1Y2z3", userFolder + "/.game00001.lmg.lumora-QWERTY",
-        games + "/.game1.lmg.lumora-QWERTY", docFolder + "/.playsers.dat.lumora-x1Y2z3",
-        userFolder + "/temp/.x.lumora-AAAAAA"};
+        data + "/.Lumora.ini.lumora-Ab12Cd", games + "/.playsers.dat.lumora-x1Y2z3",
+        userFolder + "/.game00001.lmg.lumora-QWERTY", games + "/.game1.lmg.lumora-QWERTY",
+        docFolder + "/.playsers.dat.lumora-x1Y2z3", userFolder + "/temp/.x.lumora-AAAAAA"};
     for (const auto& path : leftovers) writeBytes(path, "half");
     for (const auto& path : kept) writeBytes(path, "mine");
     // A link named like a leftover is nobody's leftover: it stays, and so does what it points to.
@@ -174,7 +179,8 @@ TEST_F(StartUp, ByteOrderMarkedSettingsAreReadAndKept) {
     writeBytes(userFolder + "/Lumora.ini", "\xEF\xBB\xBF[Setup]\r\nHole=0\r\nRound=2\r\n");
     writeBytes(docFolder + "/data/playsers.dat", "\xEF\xBB\xBF[Management]\r\nMaxPlayerNo=3\r\n");
     Main();
-    EXPECT_EQ(readBytes(userFolder + "/Lumora.ini"), "\xEF\xBB\xBF[Setup]\r\nHole=0\r\nRound=2\r\nKeepMemberEntry=1\r\n");
+    EXPECT_EQ(readBytes(userFolder + "/Lumora.ini"),
+              "\xEF\xBB\xBF[Setup]\r\nHole=0\r\nRound=2\r\nKeepMemberEntry=1\r\n");
     EXPECT_EQ(readBytes(docFolder + "/data/playsers.dat"), "\xEF\xBB\xBF[Management]\r\nMaxPlayerNo=3\r\n");
 }
 
@@ -237,7 +243,10 @@ TEST(About, LinkFallsBackToTheClipboardWhenTheBrowserCannotOpen) {
     TestDesktop desk;
     desk.opener.succeeds = false;
     frmAbout about;
-    desk.runModal(about, [&] { forms::sim::click(about.lblURL); forms::sim::click(about.btnOK); });
+    desk.runModal(about, [&] {
+        forms::sim::click(about.lblURL);
+        forms::sim::click(about.btnOK);
+    });
     ASSERT_EQ(desk.opener.opened.size(), 1u);
     const std::string url = desk.opener.opened[0];
     EXPECT_EQ(forms::Clipboard::GetText(), url);
@@ -251,7 +260,10 @@ TEST(About, LinkFallsBackToTheClipboardWhenTheBrowserCannotOpen) {
 TEST(About, LinkThatOpensShowsNoBox) {
     TestDesktop desk;
     frmAbout about;
-    desk.runModal(about, [&] { forms::sim::click(about.lblURL); forms::sim::click(about.btnOK); });
+    desk.runModal(about, [&] {
+        forms::sim::click(about.lblURL);
+        forms::sim::click(about.btnOK);
+    });
     EXPECT_EQ(desk.opener.opened.size(), 1u);
     EXPECT_TRUE(desk.messages().empty());
 }

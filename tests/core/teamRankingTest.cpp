@@ -51,10 +51,10 @@ TEST_F(TeamRanking, TotalBasisCountsCompleteCoursesBeforeStrokes) {
 
 TEST_F(TeamRanking, MembersAreListedByTheTeamBasis) {
     newGame(9, 3);
-    addPlayer(1, {30, 30, 0}, "C");   // 2 courses, 600
-    addPlayer(2, {50, 50, 50}, "C");  // 1500
-    addPlayer(3, {0, 0, 0}, "C");     // none
-    addPlayer(4, {45, 45, 50}, "C");  // 1400
+    addPlayer(1, {30, 30, 0}, "C");  // 2 courses, 600
+    addPlayer(2, {50, 50, 50}, "C"); // 1500
+    addPlayer(3, {0, 0, 0}, "C");    // none
+    addPlayer(4, {45, 45, 50}, "C"); // 1400
     gsCalTeamList();
     EXPECT_EQ(rankedIDs(), (std::vector<int32_t>{4, 2, 1, 3}));
     EXPECT_EQ(ranks(), (std::vector<int32_t>{1, 2, 3, 4}));
@@ -86,7 +86,7 @@ TEST_F(TeamRanking, OnlyTheFirstTenMembersEnterTheKey) {
             addPlayer(100 + m, {40 + m}, "P");
             addPlayer(200 + m, {40 + m}, "Q");
         }
-        addPlayer(110, {0}, "P"); // an eleventh member without a complete course
+        addPlayer(110, {0}, "P");  // an eleventh member without a complete course
         addPlayer(300, {40}, "R"); // twelve members, all complete
         for (int32_t m = 1; m < 12; ++m) addPlayer(300 + m, {50}, "R");
         gsCalTeamRanking();

@@ -33,7 +33,8 @@ TEST(gsKeyNumOnly, LetsDigitsBackspaceAndEnterThroughAndDropsTheRestWithABeep) {
     forms::doubles::TestDesktop desk;
     const struct {
         int16_t in, out;
-    } cases[] = {{'0', '0'}, {'5', '5'}, {'9', '9'}, {8, 8}, {13, 13}, {'a', 0}, {'/', 0}, {':', 0}, {22, 0}, {-32096, 0}};
+    } cases[] = {{'0', '0'}, {'5', '5'}, {'9', '9'}, {8, 8},  {13, 13},
+                 {'a', 0},   {'/', 0},   {':', 0},   {22, 0}, {-32096, 0}};
     long beeps = 0;
     for (auto c : cases) {
         int16_t k = c.in;

@@ -128,7 +128,7 @@ TEST_F(GridEventsTest, DragsAreClampedAtZeroAndAtTheLimit) {
         int32_t width;
     } cases[] = {
         {-5000, 0},
-        {7, 0},                      // less than a pixel to the right of nothing
+        {7, 0},                       // less than a pixel to the right of nothing
         {20000, 6000 - 315 - 5 * 15}, // the body less the vertical bar and 5 pixels
         {0, 6000 - 315 - 5 * 15},     // a press and release without moving
     };

@@ -93,40 +93,47 @@ TEST_F(GridRowFillTest, EveryOperationSeesWhatAnEagerFillGives) {
     };
     const Case cases[] = {
         {"shown", [](uctMyGrid& g, auto&) { g.gsUpdate(); }},
-        {"scrolled", [](uctMyGrid& g, auto&) {
+        {"scrolled",
+         [](uctMyGrid& g, auto&) {
              g.gsUpdate();
              g.vscMG.setValue(25);
          }},
-        {"selected by code", [](uctMyGrid& g, auto&) {
+        {"selected by code",
+         [](uctMyGrid& g, auto&) {
              g.gsSetSelectRow(40);
              g.gsUpdate();
          }},
-        {"clicked", [](uctMyGrid& g, auto&) {
+        {"clicked",
+         [](uctMyGrid& g, auto&) {
              g.gsUpdate();
              testsupport::clickCell(*g.RowView(3), 2);
          }},
-        {"ticked", [](uctMyGrid& g, auto&) {
+        {"ticked",
+         [](uctMyGrid& g, auto&) {
              g.gsUpdate();
              sim::click(g.RowView(4)->chkObj);
          }},
         {"text set on a row not shown", [](uctMyGrid& g, auto&) { g.gsSetText(2, 50, "changed"); }},
-        {"cell data set on a row not shown", [](uctMyGrid& g, auto&) {
+        {"cell data set on a row not shown",
+         [](uctMyGrid& g, auto&) {
              g.gsSetCellData(1, 45, "BackColor", RGB(255, 0, 0));
              g.gsSetCellData(1, 45, "FontBold", true);
          }},
-        {"row edited", [](uctMyGrid& g, auto&) {
-             g.editRowCells(33, 1, 3, [](int32_t, typCellData& cell) { cell.Text += "!"; });
-         }},
-        {"read before anything", [](uctMyGrid& g, std::vector<std::string>& seen) {
+        {"row edited",
+         [](uctMyGrid& g, auto&) { g.editRowCells(33, 1, 3, [](int32_t, typCellData& cell) { cell.Text += "!"; }); }},
+        {"read before anything",
+         [](uctMyGrid& g, std::vector<std::string>& seen) {
              seen.push_back(g.gfGetCellData(3, 59, "Text").toText());
              seen.push_back(std::to_string(g.gfGetCellData(0, 57, "Value").toInt32()));
          }},
-        {"more rows", [](uctMyGrid& g, auto&) {
+        {"more rows",
+         [](uctMyGrid& g, auto&) {
              g.gsCreateColsRows(kCols, kRows + 4);
              g.gsUpdate();
              g.vscMG.setValue(static_cast<int16_t>(kRows + 3));
          }},
-        {"fewer rows", [](uctMyGrid& g, auto&) {
+        {"fewer rows",
+         [](uctMyGrid& g, auto&) {
              g.gsUpdate();
              g.gsCreateColsRows(kCols, 5);
              g.gsUpdate();

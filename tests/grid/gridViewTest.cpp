@@ -109,8 +109,10 @@ TEST_F(GridTest, BothBarsLeaveTheCornerToTheSquare) {
     const Control& v = grid.vscMG;
     const Control& h = grid.hscMG;
     const Control& corner = grid.picScrBarCorner;
-    EXPECT_EQ((std::vector<double>{v.Left(), v.Top(), v.Width(), v.Height()}), (std::vector<double>{5685, 0, 315, 2685}));
-    EXPECT_EQ((std::vector<double>{h.Left(), h.Top(), h.Width(), h.Height()}), (std::vector<double>{0, 2685, 5685, 315}));
+    EXPECT_EQ((std::vector<double>{v.Left(), v.Top(), v.Width(), v.Height()}),
+              (std::vector<double>{5685, 0, 315, 2685}));
+    EXPECT_EQ((std::vector<double>{h.Left(), h.Top(), h.Width(), h.Height()}),
+              (std::vector<double>{0, 2685, 5685, 315}));
     EXPECT_EQ((std::vector<double>{corner.Left(), corner.Top(), corner.Width(), corner.Height()}),
               (std::vector<double>{5685, 2685, 315, 315}));
     EXPECT_EQ(corner.BackColor(), vbWhite);

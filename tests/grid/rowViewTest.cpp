@@ -116,14 +116,9 @@ TEST_F(RowViewTest, ABodyCellShowsItsTextBackgroundAndGreyBorders) {
     // over it, then the borders over all: one bottom line under all three
     // cells, a pixel past the last, and a grey right border per cell.
     const std::vector<UserControl::Painting> expected{
-        {0, 0, 1500, 300, vbWhite},
-        {1500, 0, 3000, 300, RGB(240, 255, 240)},
-        *text,
-        {3000, 0, 4500, 300, vbWhite},
-        {0, 285, 4515, 300, vbGrayText},
-        {1485, 0, 1500, 300, vbGrayText},
-        {2985, 0, 3000, 300, vbGrayText},
-        {4485, 0, 4500, 300, vbGrayText},
+        {0, 0, 1500, 300, vbWhite},       {1500, 0, 3000, 300, RGB(240, 255, 240)}, *text,
+        {3000, 0, 4500, 300, vbWhite},    {0, 285, 4515, 300, vbGrayText},          {1485, 0, 1500, 300, vbGrayText},
+        {2985, 0, 3000, 300, vbGrayText}, {4485, 0, 4500, 300, vbGrayText},
     };
     EXPECT_EQ(row.Painted(), expected);
     // A view that has only been a body row has no header parts past the first column.
@@ -167,10 +162,10 @@ TEST_F(RowViewTest, ATextWiderThanItsCellIsDrawnSmallerOrShowsItsStart) {
         double shown;        // at that size
         int stretch;         // and that width in percent
     } cases[] = {
-        {"36H(9x4)", 1150, 2, 10, "36H(9x4)", 10, 100},             // fits as it is
-        {"120H(12x10)", 1150, 2, 10, "120H(12x10)", 9.25, 100},     // 1100 twips in 1060: one step smaller
-        {"12345678901234", 1150, 0, 11.25, "12345678901234", 7.5, 100}, // 1050 twips: fits at the floor
-        {"123456789012345", 1150, 0, 11.25, "123456789012345", 7.5, 90}, // 1125 there: condensed
+        {"36H(9x4)", 1150, 2, 10, "36H(9x4)", 10, 100},                   // fits as it is
+        {"120H(12x10)", 1150, 2, 10, "120H(12x10)", 9.25, 100},           // 1100 twips in 1060: one step smaller
+        {"12345678901234", 1150, 0, 11.25, "12345678901234", 7.5, 100},   // 1050 twips: fits at the floor
+        {"123456789012345", 1150, 0, 11.25, "123456789012345", 7.5, 90},  // 1125 there: condensed
         {"12345678901234567890", 1150, 0, 11.25, "1234567…", 11.25, 100}, // not even so: its start
         {"000000000000000000000", 600, 1, 11.25, "00…", 11.25, 100},
         {"", 1150, 1, 11.25, "", 11.25, 100},

@@ -54,8 +54,8 @@ TEST_F(MainWindowTest, AGameWithAPackItCannotHoldIsRefusedEverywhereAndLeftAsItI
         std::vector<SeasonSkippedGame> skipped;
         gsClearResults();
         EXPECT_FALSE(gfSetSeasonVarnel(1, skipped));
-        EXPECT_EQ(seasonSkippedPrompt(skipped), "次のゲームは集計から除きました。\r\n" + fileName(game) + "（" + g.Date +
-                                                    " " + g.Tittle + "）：ファイルを読み込めません。");
+        EXPECT_EQ(seasonSkippedPrompt(skipped), "次のゲームは集計から除きました。\r\n" + fileName(game) + "（" +
+                                                    g.Date + " " + g.Tittle + "）：ファイルを読み込めません。");
         EXPECT_FALSE(gtypSeasonScores.empty());
         for (const typSeasonScore& row : gtypSeasonScores) EXPECT_EQ(row.GameIndex, 2);
 

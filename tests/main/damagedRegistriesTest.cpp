@@ -29,10 +29,10 @@ protected:
     struct Kind {
         const char* label;
         const RegistryFile& registry;
-        std::function<void(DamagedRegistryTest&)> write;   // three records, counter "3"
-        std::function<int(DamagedRegistryTest&)> listed;   // how many records the registry lists
-        std::function<void(DamagedRegistryTest&)> addNew;  // adds "新規" through the window
-        int openingReads;                                  // the window's own listing when it opens
+        std::function<void(DamagedRegistryTest&)> write;  // three records, counter "3"
+        std::function<int(DamagedRegistryTest&)> listed;  // how many records the registry lists
+        std::function<void(DamagedRegistryTest&)> addNew; // adds "新規" through the window
+        int openingReads;                                 // the window's own listing when it opens
     };
 
     static std::vector<Kind> kinds() {
@@ -60,7 +60,8 @@ protected:
         return {
             {"players", playerRegistry,
              [](DamagedRegistryTest& t) {
-                 t.data.writePlayers({{1, "一郎", "", 1, 0, "", ""}, {2, "二郎", "", 1, 0, "", ""},
+                 t.data.writePlayers({{1, "一郎", "", 1, 0, "", ""},
+                                      {2, "二郎", "", 1, 0, "", ""},
                                       {3, "三郎", "", 1, 0, "", "", 2}});
              },
              [](DamagedRegistryTest&) {
@@ -81,7 +82,9 @@ protected:
              },
              0},
             {"affiliations", groupRegistry,
-             [](DamagedRegistryTest& t) { t.data.writeGroups({{1, "一", "", 0}, {2, "二", "", 0}, {3, "三", "", 2}}); },
+             [](DamagedRegistryTest& t) {
+                 t.data.writeGroups({{1, "一", "", 0}, {2, "二", "", 0}, {3, "三", "", 2}});
+             },
              [](DamagedRegistryTest&) {
                  loadGroups();
                  return static_cast<int>(gtypBelongs.size());
@@ -99,10 +102,14 @@ protected:
              },
              0},
             {"series", seriesRegistry,
-             [](DamagedRegistryTest& t) { t.data.writeSeries({{1, "一", 0}, {2, "二", 0}, {3, "三", 0}}); },
+             [](DamagedRegistryTest& t) {
+                 t.data.writeSeries({{1, "一", 0}, {2, "二", 0}, {3, "三", 0}});
+             },
              named(series, false), [add = named(series, true)](DamagedRegistryTest& t) { add(t); }, 1},
             {"courses", courseRegistry,
-             [](DamagedRegistryTest& t) { t.data.writeCources({{1, "一", 0}, {2, "二", 0}, {3, "三", 0}}); },
+             [](DamagedRegistryTest& t) {
+                 t.data.writeCources({{1, "一", 0}, {2, "二", 0}, {3, "三", 0}});
+             },
              named(courses, false), [add = named(courses, true)](DamagedRegistryTest& t) { add(t); }, 1},
         };
     }
@@ -122,19 +129,23 @@ TEST_F(DamagedRegistryTest, AnAddNeverLandsOnARecordAndEveryRecordStaysListed) {
         const char* what;
         std::function<std::string(const std::string& bytes, const std::string& counterLine)> apply;
     } damages[] = {
-        {"counter missing", [](const std::string& b, const std::string& c) {
+        {"counter missing",
+         [](const std::string& b, const std::string& c) {
              std::string d = b;
              return d.erase(d.find(c), c.size());
          }},
-        {"counter NaN", [](const std::string& b, const std::string& c) {
+        {"counter NaN",
+         [](const std::string& b, const std::string& c) {
              std::string d = b;
              return d.replace(d.find(c), c.size(), c.substr(0, c.find('=') + 1) + "NaN\r\n");
          }},
-        {"counter -0", [](const std::string& b, const std::string& c) {
+        {"counter -0",
+         [](const std::string& b, const std::string& c) {
              std::string d = b;
              return d.replace(d.find(c), c.size(), c.substr(0, c.find('=') + 1) + "-0\r\n");
          }},
-        {"counter below a record", [](const std::string& b, const std::string& c) {
+        {"counter below a record",
+         [](const std::string& b, const std::string& c) {
              std::string d = b;
              return d.replace(d.find(c), c.size(), c.substr(0, c.find('=') + 1) + "1\r\n");
          }},

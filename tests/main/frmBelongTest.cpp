@@ -1,6 +1,6 @@
+#include "main/frmBelong.h"
 #include "core/iniFile.h"
 #include "core/registries.h"
-#include "main/frmBelong.h"
 #include "main/frmRegiGroup.h"
 #include "platform/forms/Services.h"
 #include "registryFixture.h"

@@ -79,10 +79,8 @@ TEST_F(MainWindowTest, ADeleteThatIsCancelledOrFailsChangesNothing) {
     for (bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly ? "read-only" : "failing");
         desk.boxes.clear();
-        if (readOnly)
-            ::chmod(data.gamePath(1).c_str(), 0444);
-        else
-            files::fault::arm(files::fault::Kind::Remove);
+        if (readOnly) ::chmod(data.gamePath(1).c_str(), 0444);
+        else files::fault::arm(files::fault::Kind::Remove);
         desk.boxes.answer(forms::vbOK);
         sim::click(f.btnDeleteGame);
         files::fault::clear();

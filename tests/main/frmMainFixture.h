@@ -43,8 +43,8 @@ protected:
     ~MainWindowTest() override { files::fault::clear(); }
 
     // A stored game with two players.
-    void writeGame(int32_t number, const std::string& date, const std::string& title, int32_t series,
-                   int32_t cource, int hole, int round) {
+    void writeGame(int32_t number, const std::string& date, const std::string& title, int32_t series, int32_t cource,
+                   int hole, int round) {
         testsupport::GameEntry g;
         g.date = date;
         g.title = title;

@@ -13,7 +13,7 @@ namespace {
 
 const std::vector<std::string> kAllColumns{"集計", "No.", "日付", "ｹﾞｰﾑ形式", "参加", "タイトル", "コース", "シリーズ"};
 
-const std::map<std::string, int32_t> kWidths{{"集計", 550}, {"No.", 600},    {"日付", 1300},    {"ｹﾞｰﾑ形式", 1150},
+const std::map<std::string, int32_t> kWidths{{"集計", 550}, {"No.", 600},     {"日付", 1300},    {"ｹﾞｰﾑ形式", 1150},
                                              {"参加", 600}, {"コース", 2100}, {"シリーズ", 2100}};
 
 } // namespace
@@ -186,7 +186,8 @@ TEST_F(MainWindowTest, AnEmptyDataFolderListsNothingAndOffersOnlyANewGame) {
 }
 
 TEST_F(MainWindowTest, PlayersWithoutANameAreSkippedAndDeletedOnesOfferNoNewGame) {
-    data.writePlayers({{1, "", "", 1, 0, "", ""}, {2, "鈴木花子", "1952/03/08", 2, 1, "すずき", "", 2},
+    data.writePlayers({{1, "", "", 1, 0, "", ""},
+                       {2, "鈴木花子", "1952/03/08", 2, 1, "すずき", "", 2},
                        {3, "  佐藤  ", "", 1, 0, "さとう", "", 2}});
     data.writeGroups({{1, "札幌", ""}, {2, "", "x"}, {3, "旭川", "旭", 2}});
     open();
@@ -245,14 +246,16 @@ TEST_F(MainWindowTest, TheStoredPositionIsHeldOnTheScreenAndSavedOnUnload) {
         const char* top;
         const char* left;
         double wantTop, wantLeft; // < 0: the window's full size off the screen's far edge
-    } cases[] = {
-        {"-4800", "300", 0, 300},
-        {"", "300", 0, 0},
-        {"600", " -20 ", 600, 0},
-        {"600", "", 600, 0},
-        {"999999", "99999abc", -1, -1},
-        {"1e999", "-1e999", -1, 0}, // beyond any number: held on the screen all the same
-    };
+    } cases
+        [] =
+            {
+                {"-4800", "300", 0, 300},
+                {"", "300", 0, 0},
+                {"600", " -20 ", 600, 0},
+                {"600", "", 600, 0},
+                {"999999", "99999abc", -1, -1},
+                {"1e999", "-1e999", -1, 0}, // beyond any number: held on the screen all the same
+            };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.top) + "/" + c.left);
         setSetting("Main_Top", c.top, "WindowSize");

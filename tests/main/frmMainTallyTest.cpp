@@ -9,7 +9,7 @@ namespace sim = forms::sim;
 TEST_F(MainWindowTest, ANewGameIsTalliedSavedAndListed) {
     open();
     desk.modal.add<frmGameInfo>([](frmGameInfo& d) {
-        sim::chooseItem(d.cobSeries, 1); // 春季リーグ
+        sim::chooseItem(d.cobSeries, 1);   // 春季リーグ
         sim::chooseItem(d.cobRoundNum, 1); // 2 courses
         sim::typeText(d.txtTittle, "春季第4戦");
         sim::click(d.btnSetCourceName[0]);

@@ -114,10 +114,11 @@ TEST_F(WatchTest, BackupOpensTheDataRootOnlyAfterOK) {
     desk.boxes.answer(forms::vbCancel);
     sim::click(f.mnuTool_Backup);
     EXPECT_TRUE(desk.opener.opened.empty());
-    EXPECT_EQ(desk.lastMessage().prompt,
-              "Lumoraのデータフォルダを開きます。\r\n"
-              "\"data\"フォルダを他の場所（外部ハードディスクやUSBメモリなど）にコピーして保存（退避）してください。\r\n"
-              "復元はLumoraを終了させてから、\"data\"フォルダを入れ替えてください。\r\n");
+    EXPECT_EQ(
+        desk.lastMessage().prompt,
+        "Lumoraのデータフォルダを開きます。\r\n"
+        "\"data\"フォルダを他の場所（外部ハードディスクやUSBメモリなど）にコピーして保存（退避）してください。\r\n"
+        "復元はLumoraを終了させてから、\"data\"フォルダを入れ替えてください。\r\n");
     EXPECT_EQ(desk.lastMessage().flags, forms::vbOKCancel);
     EXPECT_EQ(desk.lastMessage().title, "バックアップ");
 
@@ -155,7 +156,8 @@ TEST_F(WatchTest, WebPagesAndTheReadMeFallBackToTheClipboard) {
         sim::click(*c.item);
         EXPECT_EQ(forms::Clipboard::GetText(), c.target);
         EXPECT_EQ(desk.lastMessage().prompt,
-                  c.target + "\r\nURLをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。ご利用のﾌﾞﾗｳｻﾞのｱﾄﾞﾚｽﾊﾞｰに貼り付け(ﾍﾟｲｽﾄ)てください。");
+                  c.target +
+                      "\r\nURLをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。ご利用のﾌﾞﾗｳｻﾞのｱﾄﾞﾚｽﾊﾞｰに貼り付け(ﾍﾟｲｽﾄ)てください。");
         EXPECT_EQ(desk.lastMessage().title, "エラー");
     }
 }

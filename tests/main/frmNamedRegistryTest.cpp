@@ -90,7 +90,7 @@ TEST_F(NamedRegistryTest, AddEditDeleteAddWritesTheRegistryFile) {
         EXPECT_EQ(desk.lastMessage().title, "削除確認");
         EXPECT_EQ(desk.lastMessage().flags, forms::vbOKCancel);
         desk.boxes.clear();
-        expectFile(*t.file, {"[Management]", t.counterKey + "=3",          //
+        expectFile(*t.file, {"[Management]", t.counterKey + "=3",                  //
                              "[" + t.section + "1]", "Name=春季リーグ", "State=0", //
                              "[" + t.section + "2]", "Name=秋季大会", "State=2",   //
                              "[" + t.section + "3]", "Name=冬季大会", "State=0"});
@@ -119,8 +119,7 @@ TEST_F(NamedRegistryTest, ListsTheActiveEntriesUpToTheHighestRecord) {
     // 6.5 rounds to 6, and a section above it exists: the list goes on to it.
     // Section 5 is missing and counts as an active entry without a name.
     // State "0.4" reads as 0, as the main window's filters read it: active.
-    EXPECT_EQ(items(w.lstList),
-              (std::vector<std::string>{"一#1", "三#3", std::string(255, 'a') + "#4", "#5", "七#7"}));
+    EXPECT_EQ(items(w.lstList), (std::vector<std::string>{"一#1", "三#3", std::string(255, 'a') + "#4", "#5", "七#7"}));
 }
 
 TEST_F(NamedRegistryTest, EditAndDeleteNeedASelectedEntry) {
@@ -210,8 +209,8 @@ TEST_F(NamedRegistryTest, AddingAtTheHighestNumberIsRefused) {
     EXPECT_EQ(w.lstList.ItemData(32766), 32767);
     ASSERT_EQ(desk.messages().size(), 1u);
     EXPECT_EQ(desk.lastMessage().prompt, "登録数が上限（32767件）に達しているため、これ以上登録できません。");
-    expectFile(gstrSeriesFile, {"[Management]", "MaxSeriesNo=32767", "[Series32766]", "Name=最後の一つ前",
-                                "State=0", "[Series32767]", "Name=最後", "State=0"});
+    expectFile(gstrSeriesFile, {"[Management]", "MaxSeriesNo=32767", "[Series32766]", "Name=最後の一つ前", "State=0",
+                                "[Series32767]", "Name=最後", "State=0"});
 }
 
 TEST_F(NamedRegistryTest, LayoutTabOrderAndTheFirstFocus) {

@@ -1,7 +1,7 @@
+#include "main/frmPlayers.h"
 #include "core/iniFile.h"
 #include "core/players.h"
 #include "core/registries.h"
-#include "main/frmPlayers.h"
 #include "main/frmRegiPlayer.h"
 #include "platform/forms/Services.h"
 #include "registryFixture.h"
@@ -122,13 +122,13 @@ TEST_F(frmPlayersTest, AddEditDeleteAddWritesThePlayerFileAndTheSharedArray) {
     });
     EXPECT_FALSE(w.Loaded());
     EXPECT_EQ(lastBelong(), "1");
-    expectFile(gstrPlayerFile, {"[Management]", "MaxPlayerNo=3",
-                                "[player1]", "Name=山田次郎", "State=0", "Birthday=1950/06/15", "Gender=1",
-                                "BelongID=0", "Sort=やまだ", "Location=札幌市中央",
-                                "[player2]", "Name=鈴木花子", "State=2", "Birthday=", "Gender=2", "BelongID=1",
-                                "Sort=", "Location=",
-                                "[player3]", "Name=佐藤", "State=0", "Birthday=", "Gender=1", "BelongID=1",
-                                "Sort=", "Location="});
+    expectFile(
+        gstrPlayerFile,
+        {"[Management]", "MaxPlayerNo=3", "[player1]",   "Name=山田次郎",       "State=0",   "Birthday=1950/06/15",
+         "Gender=1",     "BelongID=0",    "Sort=やまだ", "Location=札幌市中央", "[player2]", "Name=鈴木花子",
+         "State=2",      "Birthday=",     "Gender=2",    "BelongID=1",          "Sort=",     "Location=",
+         "[player3]",    "Name=佐藤",     "State=0",     "Birthday=",           "Gender=1",  "BelongID=1",
+         "Sort=",        "Location="});
     ASSERT_EQ(gtypPlayers.size(), 3u);
     EXPECT_EQ(gtypPlayers[0].Name, "山田次郎");
     EXPECT_EQ(gtypPlayers[0].BelongID, 0);
@@ -310,8 +310,8 @@ TEST(frmPlayersLayout, ControlsAndTabOrder) {
     EXPECT_EQ(w.StartUpPosition(), forms::vbStartUpOwner);
     EXPECT_EQ(w.cobBelong.Style(), forms::vbComboDropdownList);
     EXPECT_EQ(w.lstPlayers.Height(), 7035);
-    const std::vector<forms::Control*> order{&w.lstPlayers, &w.btnAdd, &w.btnEdit, &w.btnDelete, &w.btnClose,
-                                             &w.cobBelong};
+    const std::vector<forms::Control*> order{&w.lstPlayers, &w.btnAdd,   &w.btnEdit,
+                                             &w.btnDelete,  &w.btnClose, &w.cobBelong};
     for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i]->TabIndex(), static_cast<int>(i)) << order[i]->Name();
     EXPECT_FALSE(w.btnDelete.TabStop());
     for (forms::CommandButton* b : {&w.btnAdd, &w.btnEdit, &w.btnDelete, &w.btnClose}) {

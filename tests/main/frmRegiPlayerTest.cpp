@@ -205,11 +205,12 @@ TEST_F(frmRegiPlayerTest, EnterMovesThroughTheDialogSkippingTheHelpButtons) {
 }
 
 TEST_F(frmRegiPlayerTest, ARegionMovesToTheTopCutToFiveCharacters) {
-    data.writeIni(gstrLocationFile, {{"PlayerLocation", {{"location1", "札幌"},
-                                                          {"location2", "北海道札幌"},
-                                                          {"location3", "  釧路市内の東 "},
-                                                          {"location4", " "},
-                                                          {"location5", "読まれない"}}}});
+    data.writeIni(gstrLocationFile, {{"PlayerLocation",
+                                      {{"location1", "札幌"},
+                                       {"location2", "北海道札幌"},
+                                       {"location3", "  釧路市内の東 "},
+                                       {"location4", " "},
+                                       {"location5", "読まれない"}}}});
     desk.runModal(d, [&] {
         EXPECT_EQ(locations(d), (std::vector<std::string>{"札幌", "北海道札幌", "釧路市内の"}));
         fillValid(d);
@@ -224,8 +225,8 @@ TEST_F(frmRegiPlayerTest, ARegionMovesToTheTopCutToFiveCharacters) {
         sim::click(d.btnOK);
     });
     EXPECT_EQ(gtypEditPlayer.Location, "釧路市内の");
-    expectFile(gstrLocationFile, {"[PlayerLocation]", "location1=釧路市内の", "location2=北海道札幌",
-                                  "location3=札幌", "location4= ", "location5=読まれない"});
+    expectFile(gstrLocationFile, {"[PlayerLocation]", "location1=釧路市内の", "location2=北海道札幌", "location3=札幌",
+                                  "location4= ", "location5=読まれない"});
 }
 
 TEST_F(frmRegiPlayerTest, ABlankRegionLeavesTheListAndIsReturnedAsTyped) {
@@ -328,9 +329,9 @@ TEST(frmRegiPlayerLayout, ControlsLimitsAndTabOrder) {
     EXPECT_EQ(&d.optGender[1].parent(), static_cast<forms::Container*>(&d.Frame1));
     EXPECT_TRUE(d.btnCancel.Cancel());
     EXPECT_FALSE(d.btnOK.Default());
-    const std::vector<forms::Control*> order{&d.txtName, &d.txtSortStr, &d.btnHelpSporMoji, &d.optGender[0],
-                                             &d.optGender[1], &d.txtBirthday, &d.btnHelpDate, &d.cobBelong,
-                                             &d.cobLocation, &d.btnOK, &d.btnCancel};
+    const std::vector<forms::Control*> order{&d.txtName,      &d.txtSortStr,  &d.btnHelpSporMoji, &d.optGender[0],
+                                             &d.optGender[1], &d.txtBirthday, &d.btnHelpDate,     &d.cobBelong,
+                                             &d.cobLocation,  &d.btnOK,       &d.btnCancel};
     for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i]->TabIndex(), static_cast<int>(i)) << order[i]->Name();
     EXPECT_FALSE(d.btnHelpSporMoji.TabStop());
     EXPECT_FALSE(d.btnHelpDate.TabStop());

@@ -15,9 +15,7 @@
 // fixed clock at 2010/10/10, modal scripts) and the shared records emptied.
 class RegistryTest : public ::testing::Test {
 protected:
-    RegistryTest() : data(home) {
-        gintDlgRet = 99;
-    }
+    RegistryTest() : data(home) { gintDlgRet = 99; }
     ~RegistryTest() override { files::fault::clear(); }
 
     // The file's bytes are code page 932 of the expected lines.

@@ -3,8 +3,8 @@
 #include "core/globals.h"
 #include "platform/files/FileOps.h"
 #include "preview/PrinterDialog.h"
-#include "support/files/FileFaults.h"
 #include "support/TempHome.h"
+#include "support/files/FileFaults.h"
 #include "support/forms/RecordingPrinter.h"
 #include "support/forms/Simulation.h"
 #include "support/forms/TestDesktop.h"
@@ -84,8 +84,8 @@ TEST_F(Printers, APdfFileThatCannotBeWrittenIsRefusedWithItsReason) {
             sim::chooseItem(d.lstPrinter, 2);
             d.txtPdf.setText(c.path);
             sim::click(d.btnOK);
-            EXPECT_EQ(desk.lastMessage().prompt, "この PDF ファイルには書き込めません。\r\n" + c.path + "\r\n" +
-                                                     files::describeFailure(c.error));
+            EXPECT_EQ(desk.lastMessage().prompt,
+                      "この PDF ファイルには書き込めません。\r\n" + c.path + "\r\n" + files::describeFailure(c.error));
             EXPECT_EQ(desk.lastMessage().title, "エラー");
             EXPECT_TRUE(d.Visible());
             EXPECT_EQ(d.ActiveControl(), &d.txtPdf);

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "previewFixture.h"
 #include "platform/files/FileOps.h"
+#include "previewFixture.h"
 
 #include "core/globals.h"
 #include "core/iniFile.h"
 #include "platform/text/RuntimeError.h"
-#include "support/forms/RecordingPrinter.h"
-#include "support/forms/Simulation.h"
-#include "support/forms/TestDesktop.h"
 #include "preview/PrinterDialog.h"
 #include "preview/frmPpAdjust.h"
 #include "preview/frmPpPreview.h"
@@ -17,13 +14,16 @@
 #include "preview/modPpPreview.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "support/TempHome.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/Simulation.h"
+#include "support/forms/TestDesktop.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <utility>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace sim = forms::sim;
@@ -109,11 +109,10 @@ TEST_F(Preview, SavedGeometryAppliesOnlyWithAWidthAndIsCappedToTheScreen) {
         double expectWidth, expectHeight;
         int16_t expectState;
     } cases[] = {
-        {"", "5000", "2", -1, -1, forms::vbNormal},   // no width: nothing applies
-        {"0", "5000", "2", -1, -1, forms::vbNormal},  // a width of 0 neither
+        {"", "5000", "2", -1, -1, forms::vbNormal},         // no width: nothing applies
+        {"0", "5000", "2", -1, -1, forms::vbNormal},        // a width of 0 neither
         {"8000", "5000", "1", 8000, 5000, forms::vbNormal}, // minimised opens normal
-        {"8000", "0", "2", 8000, -1, forms::vbMaximized},
-        {"999999", "999999", "", screenW, screenH, forms::vbNormal},
+        {"8000", "0", "2", 8000, -1, forms::vbMaximized},   {"999999", "999999", "", screenW, screenH, forms::vbNormal},
         {"-3000", "-3000", "", -1, -1, forms::vbNormal}, // no inner area: the design size
         {"15", "8000", "", -1, 8000, forms::vbNormal},
     };
@@ -387,8 +386,8 @@ TEST_F(Preview, APrintWhoseOutputCannotBeWrittenWholeSaysSo) {
         sim::click(f.mnuPrint_Print);
         EXPECT_EQ(rec.documents, 1);
         ASSERT_EQ(desk.messages().size(), 1u);
-        EXPECT_EQ(desk.lastMessage().prompt, "mnuPrint_Print_Click(): プリンタ エラーです。\r\nrecording\r\n" +
-                                                 files::describeFailure(ENOSPC));
+        EXPECT_EQ(desk.lastMessage().prompt,
+                  "mnuPrint_Print_Click(): プリンタ エラーです。\r\nrecording\r\n" + files::describeFailure(ENOSPC));
         EXPECT_EQ(gintPrinting, 0);
         EXPECT_TRUE(f.Loaded());
     });

@@ -2,13 +2,13 @@
 
 #include "core/globals.h"
 #include "platform/forms/Services.h"
+#include "preview/frmPpPrintSetup.h"
 #include "support/forms/Simulation.h"
 #include "support/forms/TestDesktop.h"
-#include "preview/frmPpPrintSetup.h"
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sim = forms::sim;
@@ -120,8 +120,8 @@ TEST_F(PrintRange, TheCopiesBoxTakesThreeDigitsOnly) {
 // paste replaces the "1".
 TEST_F(PrintRange, APasteOfCopiesIsTakenWholeOrRefused) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12", "12"},      {"999", "999"}, {"1.9", "1"}, {"2147483648", "1"}, {"7x", "1"},
-        {"-2", "1"},       {"１２", "1"},   {"3\r\n4", "3"},
+        {"12", "12"}, {"999", "999"}, {"1.9", "1"},  {"2147483648", "1"},
+        {"7x", "1"},  {"-2", "1"},    {"１２", "1"}, {"3\r\n4", "3"},
     };
     for (const auto& [clipboard, after] : cases) {
         SCOPED_TRACE(clipboard);
@@ -157,8 +157,11 @@ TEST_F(PrintRange, KeysAcceptAndCancel) {
         int16_t key;
         bool inCopies;
         int16_t result;
-    } cases[] = {{forms::vbKeyReturn, true, 0},  {forms::vbKeyF8, false, 0},  {forms::vbKeyEscape, true, -1},
-                 {forms::vbKeyF9, false, -1},    {forms::vbKeyF12, true, -1}};
+    } cases[] = {{forms::vbKeyReturn, true, 0},
+                 {forms::vbKeyF8, false, 0},
+                 {forms::vbKeyEscape, true, -1},
+                 {forms::vbKeyF9, false, -1},
+                 {forms::vbKeyF12, true, -1}};
     for (const Case& c : cases) {
         show(2, [&](frmPpPrintSetup& d) {
             if (c.inCopies) sim::focus(d.txtCopy);

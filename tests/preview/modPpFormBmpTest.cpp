@@ -85,11 +85,11 @@ TEST_F(Renderer, BreaksCaptionsAtCrLfAndTheLabelsWidthAndCutsAtItsBottom) {
         {"ab\r\n\r\ncd", 1000, 1000, {"ab", "", "cd"}}, // a double break gives an empty line
         {"a\rb", 1000, 1000, {"a\rb"}},                 // a lone CR or LF is a character
         {"a\nb", 1000, 1000, {"a\nb"}},
-        {"abcdef", 250, 1000, {"ab", "cd", "ef"}},      // character wrap, no regard to words
+        {"abcdef", 250, 1000, {"ab", "cd", "ef"}}, // character wrap, no regard to words
         {"ab cdef", 370, 1000, {"ab ", "cde", "f"}},
-        {"abcdef", 250, 300, {"ab", "cd"}},             // a line whose top is below the bottom edge is dropped
-        {"abcdef", 250, 100, {"ab"}},                   // the first line always prints
-        {"abc", 100, 500, {"", "", ""}},                // narrower than a character: empty lines to the bottom
+        {"abcdef", 250, 300, {"ab", "cd"}}, // a line whose top is below the bottom edge is dropped
+        {"abcdef", 250, 100, {"ab"}},       // the first line always prints
+        {"abc", 100, 500, {"", "", ""}},    // narrower than a character: empty lines to the bottom
         {"", 1000, 1000, {""}},
         {"名前あいう", 500, 1000, {"名前", "あい", "う"}},
     };
@@ -123,15 +123,15 @@ TEST_F(Renderer, CondensesAOneLineCaptionALittleTooWideForItsCell) {
         double firstX; // where the first line starts
     };
     const std::vector<Case> cases = {
-        {"abcdefgh", 900, 255, forms::vbLeftJustify, {"abcdefgh"}, 93, 1000},      // 892.8 wide
-        {"abcdefgh", 900, 255, forms::vbRightJustify, {"abcdefgh"}, 93, 1007},     // ends at the edge, rounded
+        {"abcdefgh", 900, 255, forms::vbLeftJustify, {"abcdefgh"}, 93, 1000},  // 892.8 wide
+        {"abcdefgh", 900, 255, forms::vbRightJustify, {"abcdefgh"}, 93, 1007}, // ends at the edge, rounded
         {"abcdefgh", 900, 255, forms::vbCenter, {"abcdefgh"}, 93, 1004},
-        {"abcdefgh", 720, 255, forms::vbLeftJustify, {"abcdefgh"}, 75, 1000},      // the narrowest
-        {"abcdefgh", 700, 255, forms::vbLeftJustify, {"abcde", "fgh"}, 100, 1000}, // far too wide: breaks
-        {"abcdefgh", 900, 480, forms::vbLeftJustify, {"abcdefg", "h"}, 100, 1000}, // room for two lines
+        {"abcdefgh", 720, 255, forms::vbLeftJustify, {"abcdefgh"}, 75, 1000},           // the narrowest
+        {"abcdefgh", 700, 255, forms::vbLeftJustify, {"abcde", "fgh"}, 100, 1000},      // far too wide: breaks
+        {"abcdefgh", 900, 480, forms::vbLeftJustify, {"abcdefg", "h"}, 100, 1000},      // room for two lines
         {"abcdefgh\r\nx", 900, 255, forms::vbLeftJustify, {"abcdefg", "h"}, 100, 1000}, // a line break
-        {"abcdefgh", 960, 255, forms::vbLeftJustify, {"abcdefgh"}, 100, 1000},     // fits as it is
-        {"abc", 0, 255, forms::vbLeftJustify, {"", ""}, 100, 1000},               // no width at all
+        {"abcdefgh", 960, 255, forms::vbLeftJustify, {"abcdefgh"}, 100, 1000},          // fits as it is
+        {"abc", 0, 255, forms::vbLeftJustify, {"", ""}, 100, 1000},                     // no width at all
     };
     for (const Case& c : cases) {
         rec.drawings.clear();
@@ -276,7 +276,8 @@ TEST_F(Renderer, OvalsAndCirclesAreInscribedEllipses) {
     ASSERT_EQ(e.size(), 3u); // the oval's fill, its outline, the circle
     EXPECT_EQ(e[0].pen.color, forms::RGB(255, 0, 0));
     for (int i : {0, 1}) {
-        EXPECT_EQ(std::vector<double>({e[i].x, e[i].y, e[i].x2, e[i].y2}), std::vector<double>({2000, 1500, 1000, 500}));
+        EXPECT_EQ(std::vector<double>({e[i].x, e[i].y, e[i].x2, e[i].y2}),
+                  std::vector<double>({2000, 1500, 1000, 500}));
     }
     EXPECT_EQ(std::vector<double>({e[2].x, e[2].y, e[2].x2, e[2].y2}), std::vector<double>({2000, 3500, 500, 500}));
 }

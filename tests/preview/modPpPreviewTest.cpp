@@ -38,9 +38,7 @@ private:
 
 class Engine : public testing::Test {
 protected:
-    ~Engine() override {
-        gintPrinting = 0;
-    }
+    ~Engine() override { gintPrinting = 0; }
     std::vector<std::string> texts() const { return rec.texts(); }
 
     forms::doubles::TestDesktop desk;

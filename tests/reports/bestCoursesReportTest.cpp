@@ -29,8 +29,8 @@ protected:
 };
 
 TEST_F(BestCoursesReport, EachBestCourseShowsItsOwnGamesDateCourseNameAndHandicap) {
-    gtypSeasonGameRows.append(courseRow(103, 1, 2, {3, 1, 4, 2, 5, 3, 2, 4, 3}, 5, 1)); // per course
-    gtypSeasonGameRows.append(courseRow(101, 0, 3, {3, 3, 3, 3, 3, 3, 3, 3, 3}, 0, 2)); // no handicap
+    gtypSeasonGameRows.append(courseRow(103, 1, 2, {3, 1, 4, 2, 5, 3, 2, 4, 3}, 5, 1));  // per course
+    gtypSeasonGameRows.append(courseRow(101, 0, 3, {3, 3, 3, 3, 3, 3, 3, 3, 3}, 0, 2));  // no handicap
     gtypSeasonGameRows.append(courseRow(104, 2, 1, {4, 4, 4, 4, 3, 3, 3, 3, 2}, 20, 2)); // per game: 60 over 3
     gtypSeasonGame.JudgeBirthday = 1;
     loadPage(frm, 1);

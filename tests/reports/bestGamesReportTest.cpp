@@ -13,7 +13,7 @@ protected:
     // Best games of 3, 3, 2 and 1 completed courses from games of every
     // handicap kind; the last row's game is game 0.
     void fourPlayers() {
-        gtypSeasonGameRows.append(row(103, 1, {33, 33, 34}, 25, 1)); // 1993/05/05, per course
+        gtypSeasonGameRows.append(row(103, 1, {33, 33, 34}, 25, 1));  // 1993/05/05, per course
         gtypSeasonGameRows.append(row(104, 2, {34, 34, 34}, -20, 2)); // per game
         gtypSeasonGameRows.append(row(101, 0, {30, 0, 33}, 0, 3));    // course 2 not completed
         gtypSeasonGameRows.append(row(102, 0, {0, 0, 40}, 0, 4));
@@ -32,8 +32,7 @@ TEST_F(BestGamesReport, ARowPerPlayerWithTheBestGamesOwnDateAgeAndHandicap) {
     EXPECT_EQ(captions(frm.lblName), (Strings{"千葉次郎", "土井三郎", "青木一郎", "馬場花子"}));
     EXPECT_EQ(captions(frm.lblAge), (Strings{"(38,M)", "(61,M)", "(59,M)", "(-,F)"}));
     EXPECT_EQ(captions(frm.lblDate), (Strings{"H5/05/05", "H20/12/26", "H21/10/12", "H21/10/12"}));
-    EXPECT_EQ(captions(frm.lblRound),
-              (Strings{"33", "33", "34", "34", "34", "34", "30", "-", "33", "-", "-", "40"}));
+    EXPECT_EQ(captions(frm.lblRound), (Strings{"33", "33", "34", "34", "34", "34", "30", "-", "33", "-", "-", "40"}));
     EXPECT_EQ(captions(frm.lblJituDa), (Strings{"100", "102", "63", "40"}));
     EXPECT_EQ(captions(frm.lblHits), (Strings{"2.5", "-2", "", ""}));
     EXPECT_EQ(captions(frm.lblGoukei), (Strings{"102.5", "100", "63", "40"}));

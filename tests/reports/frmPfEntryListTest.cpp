@@ -30,8 +30,8 @@ protected:
 
 TEST_F(EntryList, ARowPerPlayerWithItsCellsInEntryOrder) {
     reportfixture::makeGame(3, 2); // two course rows a player: every second row is read
-    gtypScores[2].TeamID = "  ";    // player 2 has no team
-    gtypScores[4].IDNo = 999;       // player 3 is not registered
+    gtypScores[2].TeamID = "  ";   // player 2 has no team
+    gtypScores[4].IDNo = 999;      // player 3 is not registered
     gintEntryCount = 17;
     gintTeamCount = 10;
     loadPage(frm, 1, 1);
@@ -172,7 +172,8 @@ TEST_F(EntryList, DirectPrintDrawsEveryPage) {
     EXPECT_EQ(rec.of(Kind::EndDoc).size(), 1u);
     // Page 1 is moved 10 mm down: the top rule at 840 + 567 twips.
     const auto lines = rec.of(Kind::Line);
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Drawing& d) { return d.y == 840 + 567 && d.pen.width == 6; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const Drawing& d) { return d.y == 840 + 567 && d.pen.width == 6; }));
 }
 
 } // namespace

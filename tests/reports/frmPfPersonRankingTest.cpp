@@ -57,8 +57,8 @@ TEST_F(PersonRanking, GroupsOfEqualCoursesOpenWithAThickRule) {
     EXPECT_EQ(ys(frm.linFutoYoko), (std::vector<double>{1200, 1920, 2640, 3000}));
     EXPECT_EQ(ys(frm.linHosoYoko), (std::vector<double>{1560, 2280}));
     // Courses of the three players: the uncompleted ones read "-".
-    EXPECT_EQ(captions(frm.lblRound), (Strings{"40", "41", "42", "40", "41", "42", "40", "41", "-", "40", "41", "-",
-                                               "-", "-", "-"}));
+    EXPECT_EQ(captions(frm.lblRound),
+              (Strings{"40", "41", "42", "40", "41", "42", "40", "41", "-", "40", "41", "-", "-", "-", "-"}));
     EXPECT_EQ(captions(frm.lblJituDa), (Strings{"123", "123", "81", "81", "-"}));
     EXPECT_EQ(captions(frm.lblGoukei), (Strings{"123", "123", "81", "81", "-"}));
     EXPECT_EQ(captions(frm.lblRoundNo), (Strings{"東", "西", "南"}));

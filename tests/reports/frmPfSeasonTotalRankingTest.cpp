@@ -84,18 +84,96 @@ TEST_F(TotalRanking, EachBasisHasItsHeadersBoldColumnsRulesAverageAndTag) {
         int16_t rule4, rule5;
     };
     const Expect cases[] = {
-        {0, "総合通算順位表［ｺｰｽ平均］（1/1）", "ｺｰｽ平均", true, "ｺｰｽ数", {"3", "9", "81"}, "33.389",
-         false, true, false, true, false, true, 2, 2},
-        {1, "総合通算順位表［ｹﾞｰﾑ平均］（1/1）", "ｹﾞｰﾑ平均", true, "ｺｰｽ数", {"3", "9", "81"}, "100.167",
-         true, false, false, true, false, true, 2, 1},
-        {2, "総合通算順位表［ﾎｰﾙ平均］（1/1）", "ﾎｰﾙ平均", true, "ｺｰｽ数", {"3", "9", "81"}, "3.7099",
-         false, false, true, true, false, true, 1, 2},
-        {3, "総合通算順位表［合計］（1/1）", "", false, "ｺｰｽ数", {"3", "9", "81"}, nullptr,
-         true, true, true, false, false, true, 1, 1},
-        {4, "総合通算順位表［ﾎｰﾙｲﾝﾜﾝ］（1/1）", "", true, "ｺｰｽ数", {"3", "9", "81"}, nullptr,
-         false, false, false, false, true, false, 1, 1},
-        {5, "総合通算順位表［9ﾎｰﾙ平均］（1/1）", "9H平均", true, "9H数", {"3", "9.0", "81"}, "33.389",
-         false, true, false, true, false, true, 2, 2},
+        {0,
+         "総合通算順位表［ｺｰｽ平均］（1/1）",
+         "ｺｰｽ平均",
+         true,
+         "ｺｰｽ数",
+         {"3", "9", "81"},
+         "33.389",
+         false,
+         true,
+         false,
+         true,
+         false,
+         true,
+         2,
+         2},
+        {1,
+         "総合通算順位表［ｹﾞｰﾑ平均］（1/1）",
+         "ｹﾞｰﾑ平均",
+         true,
+         "ｺｰｽ数",
+         {"3", "9", "81"},
+         "100.167",
+         true,
+         false,
+         false,
+         true,
+         false,
+         true,
+         2,
+         1},
+        {2,
+         "総合通算順位表［ﾎｰﾙ平均］（1/1）",
+         "ﾎｰﾙ平均",
+         true,
+         "ｺｰｽ数",
+         {"3", "9", "81"},
+         "3.7099",
+         false,
+         false,
+         true,
+         true,
+         false,
+         true,
+         1,
+         2},
+        {3,
+         "総合通算順位表［合計］（1/1）",
+         "",
+         false,
+         "ｺｰｽ数",
+         {"3", "9", "81"},
+         nullptr,
+         true,
+         true,
+         true,
+         false,
+         false,
+         true,
+         1,
+         1},
+        {4,
+         "総合通算順位表［ﾎｰﾙｲﾝﾜﾝ］（1/1）",
+         "",
+         true,
+         "ｺｰｽ数",
+         {"3", "9", "81"},
+         nullptr,
+         false,
+         false,
+         false,
+         false,
+         true,
+         false,
+         1,
+         1},
+        {5,
+         "総合通算順位表［9ﾎｰﾙ平均］（1/1）",
+         "9H平均",
+         true,
+         "9H数",
+         {"3", "9.0", "81"},
+         "33.389",
+         false,
+         true,
+         false,
+         true,
+         false,
+         true,
+         2,
+         2},
     };
     addRow(3, 9, 81, 300, 5).StrokeCount[0] = 2;
     for (const Expect& c : cases) {
@@ -113,7 +191,8 @@ TEST_F(TotalRanking, EachBasisHasItsHeadersBoldColumnsRulesAverageAndTag) {
         EXPECT_EQ(captions(frm.lblHoleIn1Num), std::vector<std::string>{"2"});
         EXPECT_EQ(captions(frm.lblHandicap), std::vector<std::string>{"0.5"});
         EXPECT_EQ(captions(frm.lblGoukei), std::vector<std::string>{"300.5"});
-        EXPECT_EQ(captions(frm.lblRoundAve), c.average ? std::vector<std::string>{c.average} : std::vector<std::string>{})
+        EXPECT_EQ(captions(frm.lblRoundAve),
+                  c.average ? std::vector<std::string>{c.average} : std::vector<std::string>{})
             << c.basis;
         EXPECT_EQ(frm.lblGameNum[1].font().Bold, c.boldGames) << c.basis;
         EXPECT_EQ(frm.lblRoundNum[1].font().Bold, c.boldCourses) << c.basis;
@@ -187,8 +266,8 @@ TEST_F(TotalRanking, PlayersBelowTheMinimumFollowADoubleRuleOnEveryPageTheyStart
 TEST_F(TotalRanking, NineHoleUnitsAreComparedUnroundedAndShownToOneDecimal) {
     gintTotalRankingMode = 5;
     glngKitei9H = 4;
-    addRow(4, 4, 36, 120);        // 4 units: reaches the minimum
-    addRow(3, 5, 33, 123, 5);     // 3.67 units: below it
+    addRow(4, 4, 36, 120);    // 4 units: reaches the minimum
+    addRow(3, 5, 33, 123, 5); // 3.67 units: below it
     loadPage(frm, 1, 1);
     EXPECT_EQ(captions(frm.lblRoundNum), (std::vector<std::string>{"4.0", "3.7"}));
     EXPECT_EQ(captions(frm.lblRoundAve), (std::vector<std::string>{"30.000", "33.682"})); // 1235 x 9 / 330
@@ -212,13 +291,14 @@ TEST_F(TotalRanking, TheExtraColumnAgeGenderAndBirthdayCells) {
     addRow(2, 4, 36, 150);            // affiliation 1, with a short name
     addRow(2, 4, 36, 160);            // affiliation 2, without one
     addRow(2, 4, 36, 170).IDNo = 999; // not registered
-    gtypPlayers[0].Birthday = "";                 // no date of birth
+    gtypPlayers[0].Birthday = "";     // no date of birth
     gtypPlayers[1].Gender = 1;
     const struct {
         int16_t extra;
         const char* header;
         std::vector<std::string> cells;
-    } cases[] = {{0, "", {"", "", ""}}, {1, "所属", {"北山", "南浜パーク", ""}}, {2, "地域", {"札幌市中央", "札幌市中央", ""}}};
+    } cases[] = {
+        {0, "", {"", "", ""}}, {1, "所属", {"北山", "南浜パーク", ""}}, {2, "地域", {"札幌市中央", "札幌市中央", ""}}};
     for (const auto& c : cases) {
         gintBelongOrLocation = c.extra;
         loadPage(frm, 1, 1);

@@ -67,7 +67,8 @@ TEST_F(SeasonRoad, TheTotalRankingPrintsOnTheBasisChosenAtThePress) {
         }
         sim::click(f.btnTotalRanking); // a second press prints the same
     });
-    const char* tags[] = {"［ｺｰｽ平均］", "［ｹﾞｰﾑ平均］", "［ﾎｰﾙ平均］", "［合計］", "［ﾎｰﾙｲﾝﾜﾝ］", "［9ﾎｰﾙ平均］", "［9ﾎｰﾙ平均］"};
+    const char* tags[] = {"［ｺｰｽ平均］", "［ｹﾞｰﾑ平均］", "［ﾎｰﾙ平均］", "［合計］",
+                          "［ﾎｰﾙｲﾝﾜﾝ］", "［9ﾎｰﾙ平均］", "［9ﾎｰﾙ平均］"};
     ASSERT_EQ(printed.size(), 7u);
     for (std::size_t i = 0; i < printed.size(); ++i) {
         EXPECT_EQ(printed[i].window, "frmPfSeasonTotalRanking");
@@ -191,7 +192,9 @@ TEST_F(SeasonRoad, GamesLeftOutOfTheGatheringAreNamedInOneBoxAndTheRestPrints) {
     watchPreview();
     open([](frmPrintTotalGames& f) { sim::click(f.btnBestGame); });
     ASSERT_EQ(desk.messages().size(), 1u);
-    EXPECT_EQ(desk.messages()[0].prompt.rfind("次のゲームは集計から除きました。\r\ngame00001.lmg（2010/04/10 春季大会）：", 0), 0u)
+    EXPECT_EQ(desk.messages()[0]
+                  .prompt.rfind("次のゲームは集計から除きました。\r\ngame00001.lmg（2010/04/10 春季大会）：", 0),
+              0u)
         << desk.messages()[0].prompt;
     EXPECT_EQ(desk.messages()[0].title, "エラー");
     EXPECT_EQ(desk.messages()[0].flags, forms::vbOKOnly);

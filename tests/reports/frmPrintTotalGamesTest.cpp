@@ -111,8 +111,8 @@ TEST_F(SeasonWindow, TypedMinimaAreRoundedClampedAndShownAsUsed) {
     const struct {
         const char* typed;
         int32_t used;
-    } cases[] = {{"2.5", 2}, {"3.5", 4}, {" 7回", 7}, {"1e12", 999999}, {"1e999", 999999}, {"&H7FFFFFFF", 0},
-                 {"-4", 0}, {"-1e999", 0}, {"", 0}, {"abc", 0}, {"999999.5", 999999}};
+    } cases[] = {{"2.5", 2}, {"3.5", 4},    {" 7回", 7}, {"1e12", 999999}, {"1e999", 999999},   {"&H7FFFFFFF", 0},
+                 {"-4", 0},  {"-1e999", 0}, {"", 0},     {"abc", 0},       {"999999.5", 999999}};
     for (const auto& c : cases) {
         open([&](frmPrintTotalGames& f) {
             for (forms::TextBox* box : {&f.txtKiteiGame, &f.txtKiteiRound, &f.txtKiteiHole, &f.txtKitei9H})
@@ -152,9 +152,11 @@ TEST_F(SeasonWindow, EveryOptionReachesItsGlobalAndItsKeyAndComesBackAtTheNextOp
     EXPECT_EQ(gintBelongOrLocation, 2);
     EXPECT_EQ(gintSeriesHandicap, 1);
     const std::vector<std::pair<const char*, const char*>> keys{
-        {"SeriesPrint_SortBelong", "1"},      {"SeriesPrint_NameOrEntries", "1"}, {"SeriesPrint_TotalRankingMode", "4"},
-        {"SeriesPrint_TeamHowtoRank", "1"},   {"SeriesPrint_PrivateGames", "2"},  {"SeriesPrint_JudgeDaSu", "0"},
-        {"SeriesPrint_JudgeBirthday", "1"},   {"SeriesPrint_BelongOrLocation", "2"}, {"SeriesPrint_Handicap", "1"}};
+        {"SeriesPrint_SortBelong", "1"},       {"SeriesPrint_NameOrEntries", "1"},
+        {"SeriesPrint_TotalRankingMode", "4"}, {"SeriesPrint_TeamHowtoRank", "1"},
+        {"SeriesPrint_PrivateGames", "2"},     {"SeriesPrint_JudgeDaSu", "0"},
+        {"SeriesPrint_JudgeBirthday", "1"},    {"SeriesPrint_BelongOrLocation", "2"},
+        {"SeriesPrint_Handicap", "1"}};
     for (const auto& [key, value] : keys) EXPECT_EQ(stored(key), value) << key;
     // Written in this order.
     const std::string ini = testsupport::DataFolder::readText(gstrIniFile);
@@ -192,16 +194,9 @@ TEST_F(SeasonWindow, HandEditedSettingsOpenTheGroupsDefaults) {
         int entry, belongOrLocation, handicap, team, privateGames;
     } cases[] = {
         {nullptr, 0, 1, 0, 0, 0}, // no keys at all
-        {"", 0, 1, 0, 0, 0},
-        {"  ", 0, 1, 0, 0, 0},
-        {"1", 1, 1, 1, 1, 1},
-        {"2", 0, 2, 0, 0, 2},
-        {"7", 0, 1, 0, 0, 0},
-        {"-1", 0, 1, 0, 0, 0},
-        {"1.5", 0, 1, 0, 0, 0},
-        {"1e99", 0, 1, 0, 0, 0},
-        {"1e999", 0, 1, 0, 0, 0},
-        {"x", 0, 0, 0, 0, 0}, // not a number reads 0
+        {"", 0, 1, 0, 0, 0},      {"  ", 0, 1, 0, 0, 0}, {"1", 1, 1, 1, 1, 1},   {"2", 0, 2, 0, 0, 2},
+        {"7", 0, 1, 0, 0, 0},     {"-1", 0, 1, 0, 0, 0}, {"1.5", 0, 1, 0, 0, 0}, {"1e99", 0, 1, 0, 0, 0},
+        {"1e999", 0, 1, 0, 0, 0}, {"x", 0, 0, 0, 0, 0}, // not a number reads 0
     };
     for (const auto& c : cases) {
         if (c.value) {

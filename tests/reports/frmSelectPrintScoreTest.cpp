@@ -108,7 +108,7 @@ TEST_F(ReportChooser, EveryReportPreviewsAndTheChoiceIsRemembered) {
     });
     EXPECT_FALSE(chooser.Visible());
     ASSERT_EQ(previews.size(), 6u);
-    const Strings titles{"参加一覧（1/1）", "スコア表（1/1）",     "総合順位表（1/1）",
+    const Strings titles{"参加一覧（1/1）",       "スコア表（1/1）",     "総合順位表（1/1）",
                          "ベスト・コース（1/1）", "チーム一覧表（1/1）", "チーム順位表（1/1）"};
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(previews[i].title, titles[i]);
@@ -120,7 +120,8 @@ TEST_F(ReportChooser, EveryReportPreviewsAndTheChoiceIsRemembered) {
     EXPECT_EQ(gstrPrintTitle1, "** 秋季リーグ **  青空コース");
     EXPECT_TRUE(desk.messages().empty());
 
-    for (const auto& [value, selected] : std::vector<std::pair<std::string, int>>{{"3", 3}, {"9", 0}, {"-1", 0}, {"", 0}}) {
+    for (const auto& [value, selected] :
+         std::vector<std::pair<std::string, int>>{{"3", 3}, {"9", 0}, {"-1", 0}, {"", 0}}) {
         gfWriteIniFile(gstrIniFile, "Setup", "SelectPrint_Score", value);
         open([&, selected = selected] {
             EXPECT_TRUE(chooser.optScoreSelectPrint[selected].Value()) << selected;

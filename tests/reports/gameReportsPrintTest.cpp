@@ -37,7 +37,8 @@ protected:
     // A vertical rule at x (twips on the page) below the header row.
     bool verticalAt(double x) const {
         const auto lines = rec.of(Kind::Line);
-        return std::any_of(lines.begin(), lines.end(), [x](const Drawing& d) { return d.x == x && d.x2 == x && d.y2 > d.y; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [x](const Drawing& d) { return d.x == x && d.x2 == x && d.y2 > d.y; });
     }
     bool horizontalFrom(double x) const {
         const auto lines = rec.of(Kind::Line);
@@ -59,8 +60,18 @@ TEST_F(GameReportsPrinted, ColumnsLaidOutAtRunTimeReachThePaper) {
     };
     const std::vector<Case> cases{
         {"score", [] {}, gfPrintScore, "スコア表（1/3）", {3120 + 475, 3120 + 10 * 475}, 840 + 567},
-        {"ranking", gsCalPersonalRanking, gfPrintPersonRanking, "総合順位表（1/1）", {3000 + 578, 3000 + 7 * 578}, 840 + 567},
-        {"best", gsCalBestCourse, gfPrintRoundRanking, "ベスト・コース（1/1）", {3120 + 447, 3120 + 10 * 447}, 840 + 567},
+        {"ranking",
+         gsCalPersonalRanking,
+         gfPrintPersonRanking,
+         "総合順位表（1/1）",
+         {3000 + 578, 3000 + 7 * 578},
+         840 + 567},
+        {"best",
+         gsCalBestCourse,
+         gfPrintRoundRanking,
+         "ベスト・コース（1/1）",
+         {3120 + 447, 3120 + 10 * 447},
+         840 + 567},
         {"list", gsCalTeamList, gfPrintTeamList, "チーム一覧表（1/1）", {1200}, 840 + 567},
         {"teams", gsCalTeamRanking, gfPrintTeamRanking, "チーム順位表（1/1）", {4320 + 747, 4320 + 8 * 747}, 840 + 283},
     };

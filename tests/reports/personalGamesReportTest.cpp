@@ -73,7 +73,7 @@ TEST_F(PersonalGamesReport, TwentyFiveGamesFillAPageAndTheTwentySixthOpensTheNex
 TEST_F(PersonalGamesReport, GameScoresShowEachCourseOrASlashWhereTheGameHasNone) {
     addGame("2009/03/01", 9, 4, 1, "ABCD");
     gtypSeasonGameRows.append(row(101, 3, {25, 25, 25, 25}, -25)); // 4 courses, per-course handicap
-    gtypSeasonGameRows.append(row(101, 0, {33, 0, 34}));            // 3 courses, one not completed
+    gtypSeasonGameRows.append(row(101, 0, {33, 0, 34}));           // 3 courses, one not completed
     gtypSeasonGameRows.append(row(101, 1, {33, 33, 34}, 5));
     frmPfSeasonPersonalGameScore frm;
     loadPage(frm, 1);
@@ -83,8 +83,7 @@ TEST_F(PersonalGamesReport, GameScoresShowEachCourseOrASlashWhereTheGameHasNone)
     EXPECT_EQ(captions(frm.lblRoundNo), (Strings{"C1", "C2", "C3", "C4"}));
     EXPECT_EQ(frm.lblRoundNo[4].Left(), 3420 + 3 * 1320);
     EXPECT_EQ(frm.lblRoundNo[4].Width(), 1320);
-    EXPECT_EQ(captions(frm.lblRound),
-              (Strings{"25", "25", "25", "25", "33", "-", "34", "／", "33", "33", "34", "／"}));
+    EXPECT_EQ(captions(frm.lblRound), (Strings{"25", "25", "25", "25", "33", "-", "34", "／", "33", "33", "34", "／"}));
     EXPECT_EQ(captions(frm.lblHandR), (Strings{"36H", "27H", "27H"}));
     EXPECT_EQ(captions(frm.lblDate), (Strings{"平成21年03月01日(日)", "平成21年10月12日(月)", "平成5年05月05日(水)"}));
     EXPECT_EQ(captions(frm.lblJituDa), (Strings{"100", "67", "100"}));

@@ -61,7 +61,8 @@ TEST_F(PersonalScoresReport, EachGameIsABlockWithItsOwnHandicapsAndHoles) {
     EXPECT_EQ(frm.Label9.Caption(), "小計");
     EXPECT_EQ(captions(frm.lblNo), (Strings{"1", "2", "3"}));
     // The date on the middle line; the team below it, only for games of more than one course.
-    EXPECT_EQ(captions(frm.lblName), (Strings{"平成5年05月05日(水)", "[ A ]", "平成20年12月26日(金)", "平成22年01月10日(日)"}));
+    EXPECT_EQ(captions(frm.lblName),
+              (Strings{"平成5年05月05日(水)", "[ A ]", "平成20年12月26日(金)", "平成22年01月10日(日)"}));
     EXPECT_EQ(frm.lblName[1].Top(), 1200 + 360 + 60);
     EXPECT_EQ(frm.lblName[2].Top(), 1200 + 720 + 60);
     EXPECT_EQ(frm.lblName[2].ForeColor(), forms::RGB(100, 100, 100));

@@ -50,7 +50,8 @@ inline std::vector<double> ys(const forms::ControlArray<forms::Line>& rules) {
 
 // Every hole of the row `r` of gtypScores set to `strokes`.
 inline void fillHoles(int32_t r, const std::string& strokes) {
-    for (int h = 0; h < gtypGame.Hole; ++h) gtypScores[static_cast<std::size_t>(r)].Holes[static_cast<std::size_t>(h)] = strokes;
+    for (int h = 0; h < gtypGame.Hole; ++h)
+        gtypScores[static_cast<std::size_t>(r)].Holes[static_cast<std::size_t>(h)] = strokes;
 }
 
 } // namespace reportfixture

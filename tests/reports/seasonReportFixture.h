@@ -73,9 +73,7 @@ protected:
         gstrDlgParam2 = "* 春季リーグ * ";
         gstrDlgParam3 = "18ﾎｰﾙ (9H x 2) ： 平成22年4月10日(土)～平成22年6月20日(日)";
     }
-    ~SeasonReportFixture() override {
-        resetSharedGlobals();
-    }
+    ~SeasonReportFixture() override { resetSharedGlobals(); }
 
     static testsupport::GameEntry game(const char* date, const char* title) {
         testsupport::GameEntry g;

@@ -1,14 +1,14 @@
 #include "seasonReportFixture.h"
 
-#include "platform/forms/Label.h"
 #include "core/bestCourse.h"
 #include "core/rankOneGame.h"
 #include "core/teamRanking.h"
-#include "support/forms/Simulation.h"
+#include "platform/forms/Label.h"
 #include "reports/game/frmSelectPrintMember.h"
 #include "reports/reportWindow.h"
 #include "reports/season/frmPrintTotalGames.h"
 #include "support/TempHome.h"
+#include "support/forms/Simulation.h"
 
 #include <algorithm>
 #include <functional>
@@ -89,10 +89,10 @@ TEST_F(SeasonRoadReports, BestGamesShowTheHandicapOfEachGameOrNoneWhenTalliedWit
         EXPECT_TRUE(p.has("H22/06/20")); // the best games of 101 to 105
         EXPECT_TRUE(p.has("H22/04/10")); // 106's
     }
-    EXPECT_TRUE(pages[0].has("2"));    // two courses of 1.0
-    EXPECT_TRUE(pages[0].has("20"));   // 101: 18 strokes and 2.0
+    EXPECT_TRUE(pages[0].has("2"));  // two courses of 1.0
+    EXPECT_TRUE(pages[0].has("20")); // 101: 18 strokes and 2.0
     EXPECT_FALSE(pages[0].has("0"));
-    EXPECT_TRUE(pages[1].has("0"));    // a game with handicaps, tallied without
+    EXPECT_TRUE(pages[1].has("0")); // a game with handicaps, tallied without
     EXPECT_TRUE(pages[1].has("18"));
     EXPECT_TRUE(desk.messages().empty());
     EXPECT_EQ(forms::Screen::MousePointer(), forms::vbDefault);

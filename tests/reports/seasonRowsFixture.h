@@ -102,9 +102,7 @@ using Strings = std::vector<std::string>;
 class SeasonReport : public testing::Test {
 protected:
     SeasonReport() { seasonreport::makeSeason(); }
-    ~SeasonReport() override {
-        resetSharedGlobals();
-    }
+    ~SeasonReport() override { resetSharedGlobals(); }
 
     testsupport::TempHome home;
     testsupport::DataFolder data{home}; // every shared global starts afresh

@@ -20,15 +20,12 @@ int32_t highestId(const std::vector<Entry>& entries, std::optional<int32_t> maxN
     return top;
 }
 
-IniSection management(const std::string& key, int32_t value) {
-    return {"Management", {{key, num(value)}}};
-}
+IniSection management(const std::string& key, int32_t value) { return {"Management", {{key, num(value)}}}; }
 
 } // namespace
 
 DataFolder::DataFolder(const std::string& home)
-    : user_(home + "/.local/share/Quillon Software/Lumora"),
-      doc_(home + "/Documents/Quillon Software/Lumora") {
+    : user_(home + "/.local/share/Quillon Software/Lumora"), doc_(home + "/Documents/Quillon Software/Lumora") {
     for (const std::string& folder : {user_ + "/temp", doc_ + "/data/games"})
         std::filesystem::create_directories(folder);
 }
@@ -80,8 +77,7 @@ std::vector<std::string> DataFolder::gameLines(const GameEntry& g) {
     std::vector<IniSection> sections{head};
     for (std::size_t k = 0; k < g.scores.size(); ++k) {
         const GameEntry::Score& s = g.scores[k];
-        IniSection score{"Score" + num(static_cast<long long>(k) + 1),
-                         {{"IDNo", num(s.id)}, {"Holes", s.holes}}};
+        IniSection score{"Score" + num(static_cast<long long>(k) + 1), {{"IDNo", num(s.id)}, {"Holes", s.holes}}};
         if (!s.team.empty()) score.values.emplace_back("TeamID", s.team);
         score.values.emplace_back("Handicap", num(s.handicap));
         sections.push_back(score);

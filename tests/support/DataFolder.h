@@ -52,8 +52,8 @@ struct GameEntry {
     std::string title;
     std::optional<int32_t> maxScoreNo;
     int32_t seriesId = 0, courceId = 0;
-    int hole = 2, round = 2, teamHowtoRank = 0, categoryGender = 0, categoryAgeLow = -1,
-        categoryAgeHigh = -1, judgeDaSu = 0, judgeBirthday = 0, handiCapKind = 0;
+    int hole = 2, round = 2, teamHowtoRank = 0, categoryGender = 0, categoryAgeLow = -1, categoryAgeHigh = -1,
+        judgeDaSu = 0, judgeBirthday = 0, handiCapKind = 0;
     std::vector<std::string> roundNames; // courses 1.. (the rest written empty)
     std::vector<Score> scores;
 };

@@ -9,16 +9,14 @@
 namespace testsupport {
 
 namespace {
-const char* const kVars[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-                             "XDG_DOCUMENTS_DIR"};
+const char* const kVars[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"};
 }
 
 TempHome::TempHome() {
     std::random_device rd;
     std::mt19937_64 gen(rd());
     for (int attempt = 0; attempt < 100 && root_.empty(); ++attempt) {
-        auto candidate = std::filesystem::temp_directory_path() /
-                         ("lumora-test-" + std::to_string(gen()));
+        auto candidate = std::filesystem::temp_directory_path() / ("lumora-test-" + std::to_string(gen()));
         if (std::filesystem::create_directory(candidate)) root_ = candidate;
     }
     if (root_.empty()) throw std::runtime_error("cannot create a temporary home");

@@ -24,9 +24,7 @@ namespace {
 // The chooser registry; today is 2010/10/10.
 class frmAddScoreMemberTest : public ::testing::Test {
 protected:
-    frmAddScoreMemberTest() : data(home) {
-        loadChooserRegistry(data);
-    }
+    frmAddScoreMemberTest() : data(home) { loadChooserRegistry(data); }
 
     static void entered(std::initializer_list<int32_t> players) {
         for (typPlayerInfo& p : gtypPlayers) p.Entered = 0;

@@ -68,7 +68,12 @@ TEST_F(TallyLayoutTest, StoredGeometryAtOpening) {
         {"15000", "0", "0", "0", "", {0, 0, 15000, kDesignHeight}, forms::vbNormal},
         // Larger than the screen is cut; the window stays on the screen.
         {"40000", "20000", "-300", "-450", "0", {0, 0, kScreenWidth, kScreenHeight}, forms::vbNormal},
-        {"15000", "10000", "16000", "28000", "0", {kScreenWidth - 15000, kScreenHeight - 10000, 15000, 10000},
+        {"15000",
+         "10000",
+         "16000",
+         "28000",
+         "0",
+         {kScreenWidth - 15000, kScreenHeight - 10000, 15000, 10000},
          forms::vbNormal},
         // Sizes below the minimum are raised to it; states that never were are ignored.
         {"3000", "-5", "300", "450", "7", {450, 300, 6000, 6000}, forms::vbNormal},
@@ -76,7 +81,8 @@ TEST_F(TallyLayoutTest, StoredGeometryAtOpening) {
         {"6000", "6000", "300", "450", "0", {450, 300, 6000, 6000}, forms::vbNormal},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "/" << c.height << "/" << c.top << "/" << c.left << "/" << c.state);
+        SCOPED_TRACE(testing::Message() << c.width << "/" << c.height << "/" << c.top << "/" << c.left << "/"
+                                        << c.state);
         stored(c.width, c.height, c.top, c.left, c.state);
         gtypGame = gtypGames[0];
         frmBrenmoor& f = open();
@@ -129,8 +135,8 @@ TEST_F(TallyLayoutTest, TheListsFillTheSpaceBetweenTheBands) {
         EXPECT_EQ(boundsOf(f.tabBody), (Bounds{0, 0, w - 120, h - 1230}));
         const Bounds list{f.tabBody.ClientLeft(), f.tabBody.ClientTop(), f.tabBody.ClientWidth(),
                           f.tabBody.ClientHeight()};
-        for (uctMyGrid* g : {&f.uctGridList0, &f.uctGridList, &f.uctGridList2, &f.uctGridList4, &f.uctGridList6,
-                             &f.uctGridList7})
+        for (uctMyGrid* g :
+             {&f.uctGridList0, &f.uctGridList, &f.uctGridList2, &f.uctGridList4, &f.uctGridList6, &f.uctGridList7})
             EXPECT_EQ(boundsOf(*g), list) << g->Name();
         EXPECT_GE(list.top + list.height, 0);
         EXPECT_LE(list.top + list.height, f.picBody.Height());

@@ -309,7 +309,8 @@ TEST_F(MembersTest, AGameWithoutParticipantsTakesItsFirstAtTheTopOrTheEnd) {
 // chosen in the list, never on the player's other one.
 TEST_F(MembersTest, APlayerListedTwiceIsChangedOnlyWhereChosen) {
     const std::string course = "4,4,4,4,4,4,4,4,4,", other = "5,5,5,5,5,5,5,5,5,";
-    game.scores = {{7, course + course + course, "A", 0}, {8, course + course + course, "", 0},
+    game.scores = {{7, course + course + course, "A", 0},
+                   {8, course + course + course, "", 0},
                    {7, other + other + other, "B", 0}};
     frmBrenmoor& f = openMembers();
     auto teams = [] {

@@ -4,8 +4,8 @@
 #include "core/globals.h"
 #include "core/iniFile.h"
 #include "core/registries.h"
-#include "support/DataFolder.h"
 #include "platform/files/FileOps.h"
+#include "support/DataFolder.h"
 #include "support/TempHome.h"
 #include "support/forms/Simulation.h"
 #include "support/forms/TestDesktop.h"
@@ -21,9 +21,9 @@
 #include <csignal>
 #include <functional>
 #include <random>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <string>
 #include <vector>
 
 namespace sim = forms::sim;
@@ -144,8 +144,8 @@ TEST_F(frmNewScoreSetupTest, TheKeptListIsRestoredUpToItsFirstBlankWithoutDelete
         // Every player not deleted is a candidate, entrants included.
         EXPECT_EQ(ids(f.lstMember[0]), (std::vector<int32_t>{1, 2, 3, 4, 6}));
         EXPECT_EQ(f.lstMember[0].List(2), "佐藤一郎 (男)");
-        for (forms::CommandButton* b : {&f.btnEntry, &f.btnOutEntry, &f.btnSetTeam, &f.btnOffsetTeam,
-                                        &f.btnUpDown[0], &f.btnUpDown[1]})
+        for (forms::CommandButton* b :
+             {&f.btnEntry, &f.btnOutEntry, &f.btnSetTeam, &f.btnOffsetTeam, &f.btnUpDown[0], &f.btnUpDown[1]})
             EXPECT_FALSE(b->Enabled()) << b->Name();
         sim::click(f.btnCancel);
     });
@@ -330,8 +330,7 @@ TEST_F(frmNewScoreSetupTest, ABlockOfEntrantsMovesOnePlaceAndStaysAtTheEnds) {
         std::vector<int32_t> order;
         std::vector<int> selectedAfter;
     } cases[] = {
-        {{1, 2}, 0, {2, 3, 1, 4, 6}, {0, 1}},
-        {{1, 2}, 1, {1, 4, 2, 3, 6}, {2, 3}},
+        {{1, 2}, 0, {2, 3, 1, 4, 6}, {0, 1}}, {{1, 2}, 1, {1, 4, 2, 3, 6}, {2, 3}},
         {{0, 3}, 0, {1, 2, 3, 4, 6}, {0, 3}}, // the top one blocks the move
         {{1, 4}, 1, {1, 2, 3, 4, 6}, {1, 4}}, // the last one blocks it
         {{2}, 0, {1, 3, 2, 4, 6}, {1}},
@@ -343,8 +342,9 @@ TEST_F(frmNewScoreSetupTest, ABlockOfEntrantsMovesOnePlaceAndStaysAtTheEnds) {
             sim::click(f.btnUpDown[c.direction]);
             EXPECT_EQ(ids(f.lstMember[1]), c.order) << c.direction;
             EXPECT_EQ(selected(f.lstMember[1]), c.selectedAfter) << c.direction;
-            EXPECT_EQ(f.lstMember[1].List(selected(f.lstMember[1])[0]),
-                      entrantText(gtypPlayers[static_cast<size_t>(c.order[static_cast<size_t>(c.selectedAfter[0])] - 1)]));
+            EXPECT_EQ(
+                f.lstMember[1].List(selected(f.lstMember[1])[0]),
+                entrantText(gtypPlayers[static_cast<size_t>(c.order[static_cast<size_t>(c.selectedAfter[0])] - 1)]));
             sim::click(f.btnCancel);
         });
     }
@@ -453,7 +453,8 @@ TEST_F(frmNewScoreSetupTest, TabFollowsTheDialogFromTheCandidatesToTheEntrants) 
 // it was or as OK makes it, never with part of a list.
 TEST_F(frmNewScoreSetupTest, AKillWhileOKWritesLeavesTheOldKeptListOrTheNew) {
     // A large section beside the list, so that each write takes a while.
-    testsupport::writeBytes(gstrIniFile, "[Setup]\r\nKeepMemberEntry=1\r\n[Pad]\r\nP=" + std::string(300000, 'p') + "\r\n");
+    testsupport::writeBytes(gstrIniFile,
+                            "[Setup]\r\nKeepMemberEntry=1\r\n[Pad]\r\nP=" + std::string(300000, 'p') + "\r\n");
     // Version 0 enters every player, version 1 only the first two.
     const auto confirm = [this](int version) {
         run([version](frmNewScoreSetup& f) {

@@ -52,8 +52,9 @@ TEST_F(ScoreEntryTest, TheFocusStartsInTheHandicapOnlyWhenAskedForAndTheGameHasO
         frmScore f;
         desk.runModal(f, [&] {
             const forms::Control* expected = std::string(c.focus) == "txtHandicap" ? &f.txtHandicap
-                                             : std::string(c.focus) == "hole"      ? &hole(f, 1, 1)
-                                                                                   : static_cast<forms::Control*>(&f.txtEasyScoreR[0]);
+                                             : std::string(c.focus) == "hole"
+                                                 ? &hole(f, 1, 1)
+                                                 : static_cast<forms::Control*>(&f.txtEasyScoreR[0]);
             EXPECT_EQ(f.ActiveControl(), expected) << "kind " << c.kind << " mode " << c.openMode;
             sim::closeBox(f);
         });
@@ -125,10 +126,18 @@ TEST_F(ScoreEntryTest, APasteIntoAHoleOrTheHandicapIsTakenWholeOrRefused) {
             const char* after; // nullptr: refused, the box keeps "5"
         };
         const Case cases[] = {
-            {false, "7", "7"},       {false, "12", "12"},         {false, "7x", nullptr},
-            {false, "1.9", nullptr}, {false, "123", nullptr},     {false, "-3", nullptr},
-            {false, "７", nullptr},  {false, "4\r\n5", "4"},    {true, "-2.5", "-2.5"},
-            {true, "12.5", "12.5"},  {true, "-123.5", "-123.5"}, {true, "-123.45", nullptr},
+            {false, "7", "7"},
+            {false, "12", "12"},
+            {false, "7x", nullptr},
+            {false, "1.9", nullptr},
+            {false, "123", nullptr},
+            {false, "-3", nullptr},
+            {false, "７", nullptr},
+            {false, "4\r\n5", "4"},
+            {true, "-2.5", "-2.5"},
+            {true, "12.5", "12.5"},
+            {true, "-123.5", "-123.5"},
+            {true, "-123.45", nullptr},
             {true, "2147483648", nullptr},
         };
         for (const Case& c : cases) {
@@ -252,8 +261,8 @@ TEST_F(ScoreEntryTest, TheHandicapIsHeldInTheRangeOfTheGamesKindWhenLeftAndOnOK)
         const char* shown;
         int32_t saved;
     } cases[] = {
-        {9, 3, 1, "50", "36", 360},  {9, 3, 1, "-50", "-36", -360}, {9, 3, 1, "1.25", "1.2", 12},
-        {9, 3, 1, "2", "2", 20},     {9, 4, 2, "200", "144", 1440}, {9, 3, 1, "x", "0", 0},
+        {9, 3, 1, "50", "36", 360}, {9, 3, 1, "-50", "-36", -360}, {9, 3, 1, "1.25", "1.2", 12},
+        {9, 3, 1, "2", "2", 20},    {9, 4, 2, "200", "144", 1440}, {9, 3, 1, "x", "0", 0},
     };
     for (const Case& c : cases) {
         game(c.hole, c.round, c.kind);
@@ -344,12 +353,11 @@ TEST_F(ScoreEntryTest, TheHelpBoxesGiveTheTextsAndTheGamesHandicapRange) {
         sim::click(f.btnHelpEasyScore);
         EXPECT_EQ(desk.lastMessage().title, "スコア入力のヘルプ");
         EXPECT_EQ(desk.lastMessage().flags, forms::vbOKOnly);
-        EXPECT_EQ(desk.lastMessage().prompt,
-                  "入力域の移動は Enterキー or Tabキーが便利です。\r\n\r\n"
-                  "快速入力では数字１文字を１ホール分の打数とします。\r\n"
-                  "二桁の数字（10～99）を入力したい場合は先頭に'0'を付けます。\r\n"
-                  "'0'直後の数字2文字を打数とします。\r\n"
-                  "例). \"2340101234\" -> 2-3-4-10-1-2-3-4");
+        EXPECT_EQ(desk.lastMessage().prompt, "入力域の移動は Enterキー or Tabキーが便利です。\r\n\r\n"
+                                             "快速入力では数字１文字を１ホール分の打数とします。\r\n"
+                                             "二桁の数字（10～99）を入力したい場合は先頭に'0'を付けます。\r\n"
+                                             "'0'直後の数字2文字を打数とします。\r\n"
+                                             "例). \"2340101234\" -> 2-3-4-10-1-2-3-4");
         sim::click(f.btnHelpHandicap);
         EXPECT_EQ(desk.lastMessage().title, "ハンディキャップのヘルプ");
         EXPECT_EQ(desk.lastMessage().flags, forms::vbOKOnly);

@@ -65,9 +65,24 @@ TEST(recentTeams, TheChosenIdentifierGoesFirstAndTheOldestDropsOut) {
         {{"A", "B", "C"}, "B", {"B", "A", "C"}},
         {{"A", "B", "C"}, "A", {"A", "B", "C"}},
         {{"A"}, "a", {"a", "A"}}, // case matters
-        {numbered(1, 20), "N", [] { Teams t{"N"}; for (auto& s : numbered(1, 19)) t.push_back(s); return t; }()},
-        {numbered(1, 20), "T20", [] { Teams t{"T20"}; for (auto& s : numbered(1, 19)) t.push_back(s); return t; }()},
-        {numbered(1, 25), "T3", [] { Teams t{"T3", "T1", "T2"}; for (auto& s : numbered(4, 20)) t.push_back(s); return t; }()},
+        {numbered(1, 20), "N",
+         [] {
+             Teams t{"N"};
+             for (auto& s : numbered(1, 19)) t.push_back(s);
+             return t;
+         }()},
+        {numbered(1, 20), "T20",
+         [] {
+             Teams t{"T20"};
+             for (auto& s : numbered(1, 19)) t.push_back(s);
+             return t;
+         }()},
+        {numbered(1, 25), "T3",
+         [] {
+             Teams t{"T3", "T1", "T2"};
+             for (auto& s : numbered(4, 20)) t.push_back(s);
+             return t;
+         }()},
     };
     for (const Case& c : cases) EXPECT_EQ(recentTeamsAfter(c.kept, c.chosen), c.after) << c.chosen;
 }
@@ -108,7 +123,10 @@ TEST_F(frmSetTeamTest, EnterConfirmsTheTrimmedIdentifierAndRemembersIt) {
     EXPECT_EQ(gstrDlgParam, "B");
     EXPECT_EQ(readRecentTeams(), (Teams{"B", "A", "C"}));
 
-    run("B", [](frmSetTeam& f) { sim::typeText(f.txtTeam, "c"); sim::click(f.btnOK); });
+    run("B", [](frmSetTeam& f) {
+        sim::typeText(f.txtTeam, "c");
+        sim::click(f.btnOK);
+    });
     EXPECT_EQ(gstrDlgParam, "c");
     EXPECT_EQ(readRecentTeams(), (Teams{"c", "B", "A", "C"}));
 }

@@ -66,12 +66,14 @@ TEST(headerChange, WhatTheRowsNeedFollowsShapeKindAndUsedCourseNames) {
         void (*change)(typGameInfo&);
         RowsAfterHeaderChange rows;
     } cases[] = {
-        {"title, series, options", [](typGameInfo& g) {
+        {"title, series, options",
+         [](typGameInfo& g) {
              g.Tittle = "新";
              g.SeriesID = 3;
              g.TeamHowtoRank = 1;
              g.JudgeBirthday = 1;
-         }, RowsAfterHeaderChange::Kept},
+         },
+         RowsAfterHeaderChange::Kept},
         {"date padded", [](typGameInfo& g) { g.Date = " 2010/10/10 "; }, RowsAfterHeaderChange::Kept},
         {"date", [](typGameInfo& g) { g.Date = "2011/01/01"; }, RowsAfterHeaderChange::Redrawn},
         {"name of course 5 of 3", [](typGameInfo& g) { g.RoundName[4] = "Z"; }, RowsAfterHeaderChange::Kept},

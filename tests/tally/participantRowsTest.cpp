@@ -51,10 +51,9 @@ TEST_F(participantRowsTest, InsertionIndexForEachPlace) {
         int32_t selected;
         int32_t index;
     } cases[] = {
-        {AddAbove, 2, 2}, {AddAbove, 0, 0},  // above the first = the top
-        {AddBelow, 2, 4}, {AddBelow, 4, 6},  // below the last = the end
-        {AddBelow, 0, 2}, {AddAtTop, 4, 0},  {AddAtTop, -1, 0},
-        {AddAtEnd, 0, 6}, {AddAtEnd, -1, 6},
+        {AddAbove, 2, 2}, {AddAbove, 0, 0}, // above the first = the top
+        {AddBelow, 2, 4}, {AddBelow, 4, 6}, // below the last = the end
+        {AddBelow, 0, 2}, {AddAtTop, 4, 0}, {AddAtTop, -1, 0}, {AddAtEnd, 0, 6}, {AddAtEnd, -1, 6},
     };
     for (const Case& c : cases)
         EXPECT_EQ(insertionIndex(rows, c.place, c.selected), c.index) << c.place << " " << c.selected;
@@ -70,8 +69,8 @@ TEST_F(participantRowsTest, ANewParticipantGetsEmptyNumberedRowsAndTheOthersKeep
     VbArray<typScoreData> rows = rowsOf({10, 20}, 3);
     const VbArray<typScoreData> before = rows;
     insertParticipant(rows, 3, 99, 3);
-    EXPECT_EQ(shape(rows), (std::vector<std::string>{"10.1", "10.2", "10.3", "99.1", "99.2", "99.3", "20.1",
-                                                     "20.2", "20.3"}));
+    EXPECT_EQ(shape(rows),
+              (std::vector<std::string>{"10.1", "10.2", "10.3", "99.1", "99.2", "99.3", "20.1", "20.2", "20.3"}));
     for (int i = 3; i < 6; ++i) {
         const typScoreData& row = rows[static_cast<size_t>(i)];
         EXPECT_EQ(row.TeamID, "");
@@ -191,17 +190,16 @@ TEST_F(participantRowsTest, TheParticipantListShowsTheNewRow) {
         int32_t selectedRow, rowCount, top, visible;
         int32_t result;
     } cases[] = {
-        {AddAbove, 8, 31, 5, 10, 5},   // inside the view
-        {AddAbove, 14, 31, 5, 10, 5},  // the last row in view
-        {AddAbove, 15, 31, 5, 10, 6},  // below: becomes the last in view
-        {AddAbove, 2, 31, 5, 10, 5},   // above: the view stays
-        {AddBelow, 13, 31, 5, 10, 5},  // the new row 14 is in view
-        {AddBelow, 14, 31, 5, 10, 6},  // the new row 15 is not
-        {AddAtTop, 20, 31, 5, 10, 1},
-        {AddAtEnd, -1, 31, 5, 10, 22}, // new row 31 the last in view
-        {AddAtEnd, -1, 10, 1, 10, 1},  // new row 10 in view
-        {AddAtEnd, -1, 1, 1, 10, 1},   // the first participant
-        {AddAbove, 1, 2, 0, 10, 1},    // never above row 1
+        {AddAbove, 8, 31, 5, 10, 5},                                 // inside the view
+        {AddAbove, 14, 31, 5, 10, 5},                                // the last row in view
+        {AddAbove, 15, 31, 5, 10, 6},                                // below: becomes the last in view
+        {AddAbove, 2, 31, 5, 10, 5},                                 // above: the view stays
+        {AddBelow, 13, 31, 5, 10, 5},                                // the new row 14 is in view
+        {AddBelow, 14, 31, 5, 10, 6},                                // the new row 15 is not
+        {AddAtTop, 20, 31, 5, 10, 1}, {AddAtEnd, -1, 31, 5, 10, 22}, // new row 31 the last in view
+        {AddAtEnd, -1, 10, 1, 10, 1},                                // new row 10 in view
+        {AddAtEnd, -1, 1, 1, 10, 1},                                 // the first participant
+        {AddAbove, 1, 2, 0, 10, 1},                                  // never above row 1
     };
     for (const Case& c : cases)
         EXPECT_EQ(memberTopAfterAdding(c.place, c.selectedRow, c.rowCount, c.top, c.visible), c.result)

@@ -28,7 +28,7 @@ TEST(quickScore, HolesAreWrittenAsDigitsZeroLedPairsAndBlanks) {
         {{"0", "-1", "abc", "3"}, "   3"},
         {{"07", " 9 ", "3.6"}, "794"},
         {{"99", "10"}, "099010"},
-        {{"100", "3"}, "01003"},                              // beyond what the format carries
+        {{"100", "3"}, "01003"},                                           // beyond what the format carries
         {{"1", "1", "1", "1", "1", "1", "1", "1", "1", "2"}, "111111111"}, // only the game's nine holes
     };
     for (const Case& c : cases) EXPECT_EQ(pfMakeEasyScore(holes(c.holes), 9), c.written) << c.written;
@@ -46,11 +46,11 @@ TEST(quickScore, AStringIsReadHoleByHoleAndTheRestIsGivenBack) {
         {"3a4", {"3", "", "4"}, ""},
         {"0123", {"12", "3"}, ""},
         {"05", {"5"}, ""},
-        {"340", {"3", "4"}, ""},                // a "0" at the end is dropped
+        {"340", {"3", "4"}, ""}, // a "0" at the end is dropped
         {"00", {"0"}, ""},
         {"0ab", {"0"}, ""},
         {"0 5", {"5"}, ""},
-        {"３４5", {"", "", "5"}, ""},           // full-width digits are no digits
+        {"３４5", {"", "", "5"}, ""}, // full-width digits are no digits
         {"12345678912", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "12"},
         {"123456789 12", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, " 12"},
         {"0100200300400500600700800901", {"10", "20", "30", "40", "50", "60", "70", "80", "90"}, "1"},
@@ -85,9 +85,15 @@ TEST(quickScore, ALeftBoxIsTidiedAndItsSurplusHandedOn) {
         const char* tidy;
         const char* surplus;
     } cases[] = {
-        {"3a4", "3 4", ""},   {"05", "5", ""},       {"340", "34", ""},    {"0123", "0123", ""},
-        {"3 4  ", "3 4", ""}, {"   ", "", ""},       {"12345678912", "123456789", "12"},
-        {"123456789 12  ", "123456789", " 12"},     {"123456789   ", "123456789", ""},
+        {"3a4", "3 4", ""},
+        {"05", "5", ""},
+        {"340", "34", ""},
+        {"0123", "0123", ""},
+        {"3 4  ", "3 4", ""},
+        {"   ", "", ""},
+        {"12345678912", "123456789", "12"},
+        {"123456789 12  ", "123456789", " 12"},
+        {"123456789   ", "123456789", ""},
     };
     for (const Case& c : cases) {
         const TidiedEasyScore t = tidyEasyScore(c.typed, 9);

@@ -54,10 +54,13 @@ TEST_F(ResultGame, RankingListWithAHandicapShowsTheShareAndTheBirthdayRuleTheDat
     handicap(5, 30);
     const ListTable t = ranking();
     EXPECT_EQ(headers(t), (Texts{"順位", "名前", "年令", "性別", "A", "B", "C", "実打数", "Hc", "合計", "生年月日"}));
-    EXPECT_EQ(texts(rowOf(t, "青木")), (Texts{"2", "青木", "60", "男", "30", "32", "31", "93", "7.5", "100.5", "S25/03/12"}));
-    EXPECT_EQ(texts(rowOf(t, "井上")), (Texts{"1", "井上", "50", "女", "30", "32", "31", "93", "0", "93", "S35/05/01"}));
+    EXPECT_EQ(texts(rowOf(t, "青木")),
+              (Texts{"2", "青木", "60", "男", "30", "32", "31", "93", "7.5", "100.5", "S25/03/12"}));
+    EXPECT_EQ(texts(rowOf(t, "井上")),
+              (Texts{"1", "井上", "50", "女", "30", "32", "31", "93", "0", "93", "S35/05/01"}));
     EXPECT_EQ(texts(rowOf(t, "上田")).back(), "");
-    EXPECT_EQ(texts(rowOf(t, "江藤")), (Texts{"4", "江藤", "65", "女", "-", "40", "42", "82", "-2", "80", "S20/01/20"}));
+    EXPECT_EQ(texts(rowOf(t, "江藤")),
+              (Texts{"4", "江藤", "65", "女", "-", "40", "42", "82", "-2", "80", "S20/01/20"}));
     EXPECT_EQ(texts(rowOf(t, "大野")), (Texts{"5", "大野", "40", "男", "-", "-", "-", "-", "-", "-", "S45/07/07"}));
     EXPECT_EQ(backs(t.rows[1], kRankingBand), "FBBBGGGBBGB");
 
@@ -78,7 +81,7 @@ TEST(ResultLists, HandicapShareFollowsTheKindAndTheCompleteCourses) {
         const char* shown;
     } cases[] = {
         {2, 4, 100, 3, 120, "7.5"}, {2, 4, 100, 4, 160, "10"}, {2, 2, 5, 1, 40, "0.2"}, {2, 4, 5, 3, 120, "0.4"},
-        {2, 3, -30, 2, 80, "-2"},   {1, 3, 75, 3, 120, "7.5"},  {2, 4, 100, 0, 0, "-"},
+        {2, 3, -30, 2, 80, "-2"},   {1, 3, 75, 3, 120, "7.5"}, {2, 4, 100, 0, 0, "-"},
     };
     for (const Case& c : cases) {
         typGameInfo game;
@@ -101,7 +104,7 @@ TEST(ResultLists, ColumnSetsFollowTheShapeAndTheHandicapKind) {
         int16_t hole, round, kind;
         size_t ranking, best, team;
     } cases[] = {
-        {9, 3, 0, 10, 17, 11}, {9, 3, 1, 11, 18, 12}, {9, 3, 2, 11, 18, 12},
+        {9, 3, 0, 10, 17, 11}, {9, 3, 1, 11, 18, 12},   {9, 3, 2, 11, 18, 12},
         {12, 1, 0, 8, 20, 11}, {18, 10, 1, 18, 27, 12}, {9, 3, 7, 10, 17, 11},
     };
     for (const Case& c : cases) {
@@ -125,8 +128,8 @@ TEST(ResultLists, ColumnSetsFollowTheShapeAndTheHandicapKind) {
 TEST_F(ResultGame, BestCourseListShowsEachPlayersBestCourseHoleByHole) {
     gsCalBestCourse();
     const ListTable t = bestCourseList(gtypGame, gtypBestCourseRows);
-    EXPECT_EQ(headers(t), (Texts{"順位", "名前", "年令", "性別", "", "1", "2", "3", "4", "5", "6", "7", "8", "9", "実打",
-                                 "合計", "生年月日"}));
+    EXPECT_EQ(headers(t), (Texts{"順位", "名前", "年令", "性別", "", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                 "実打", "合計", "生年月日"}));
     EXPECT_EQ(widths(t)[4], 600);
     EXPECT_EQ(widths(t)[14], 700);
     EXPECT_EQ(widths(t)[15], 900);

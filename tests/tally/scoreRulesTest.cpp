@@ -1,6 +1,6 @@
+#include "tally/scoreRules.h"
 #include "core/courseRules.h"
 #include "tally/scoreLayout.h"
-#include "tally/scoreRules.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +39,25 @@ TEST(scoreRules, AHoleCountsWhenItsWholeValueIsAboveZeroAndHugeTextsReadAsNotEnt
         int32_t value;
         const char* saved;
     } cases[] = {
-        {"4", 4, "4"},       {"07", 7, "7"},       {"12", 12, "12"},  {"0", 0, ""},
-        {"00", 0, ""},       {"", 0, ""},          {"abc", 0, ""},    {" 5 ", 5, "5"},
-        {"3.5", 4, "4"},     {"2.5", 2, "2"},      {"-3", -3, ""},    {"100", 100, "100"},
-        {"32767", 32767, "32767"}, {"32767.4", 32767, "32767"}, {"32767.5", 0, ""}, {"99999", 0, ""},
-        {"2147483647", 0, ""},     {"99999999999", 0, ""},      {"1e400", 0, ""},
+        {"4", 4, "4"},
+        {"07", 7, "7"},
+        {"12", 12, "12"},
+        {"0", 0, ""},
+        {"00", 0, ""},
+        {"", 0, ""},
+        {"abc", 0, ""},
+        {" 5 ", 5, "5"},
+        {"3.5", 4, "4"},
+        {"2.5", 2, "2"},
+        {"-3", -3, ""},
+        {"100", 100, "100"},
+        {"32767", 32767, "32767"},
+        {"32767.4", 32767, "32767"},
+        {"32767.5", 0, ""},
+        {"99999", 0, ""},
+        {"2147483647", 0, ""},
+        {"99999999999", 0, ""},
+        {"1e400", 0, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(holeStrokes(c.text), c.value) << c.text;
@@ -57,11 +71,22 @@ TEST(scoreRules, TheHandicapIsReadInTenthsAndHeldInTheRangeOfItsKind) {
         int16_t kind, hole, round;
         int32_t tenths;
     } cases[] = {
-        {"2", 1, 9, 3, 20},           {"50", 1, 9, 3, 360},           {"-50", 1, 9, 3, -360},
-        {"1.25", 1, 9, 3, 12},        {"-1.25", 1, 9, 3, -12},        {"36", 1, 9, 3, 360},
-        {"200", 2, 9, 4, 1440},       {"-200", 2, 9, 4, -1440},       {"720", 2, 18, 10, 7200},
-        {"99999999999", 2, 18, 10, 7200}, {"1e9999", 1, 9, 3, 360},   {" -1e9999", 1, 9, 3, -360}, {"\t-1e9999", 1, 9, 3, -360},
-        {"abc", 1, 9, 3, 0},          {"", 2, 9, 3, 0},               {"5", 0, 9, 3, 0},
+        {"2", 1, 9, 3, 20},
+        {"50", 1, 9, 3, 360},
+        {"-50", 1, 9, 3, -360},
+        {"1.25", 1, 9, 3, 12},
+        {"-1.25", 1, 9, 3, -12},
+        {"36", 1, 9, 3, 360},
+        {"200", 2, 9, 4, 1440},
+        {"-200", 2, 9, 4, -1440},
+        {"720", 2, 18, 10, 7200},
+        {"99999999999", 2, 18, 10, 7200},
+        {"1e9999", 1, 9, 3, 360},
+        {" -1e9999", 1, 9, 3, -360},
+        {"\t-1e9999", 1, 9, 3, -360},
+        {"abc", 1, 9, 3, 0},
+        {"", 2, 9, 3, 0},
+        {"5", 0, 9, 3, 0},
         {"5", 7, 9, 3, 0}, // an unknown kind has no handicap
     };
     for (const Case& c : cases)
@@ -108,10 +133,10 @@ TEST(scoreRules, AGameHandicapIsSpreadOverTheCompleteCoursesRoundedHalfToEven) {
         std::vector<std::string> lists;
         long long total;
     } cases[] = {
-        {2, 25, {nine(36), "4"}, 372},        // 360 + 12.5
-        {2, 15, {nine(36), ""}, 368},         // 360 + 7.5
+        {2, 25, {nine(36), "4"}, 372},          // 360 + 12.5
+        {2, 15, {nine(36), ""}, 368},           // 360 + 7.5
         {3, 55, {nine(40), nine(42), ""}, 857}, // 820 + 36.67
-        {2, -25, {nine(36), ""}, 348},        // 360 - 12.5
+        {2, -25, {nine(36), ""}, 348},          // 360 - 12.5
         {2, 25, {nine(36), nine(36)}, 745},
     };
     for (const Case& c : cases)
@@ -143,12 +168,13 @@ TEST(scoreLayout, TheWindowIsCutDownToTheGamesHolesCoursesAndHandicapKind) {
         {18, 3, 1, 9375, 11760, 13035, 3165, 2250, 4417.5, true, true},
         {9, 10, 1, 5055, 7440, 8715, 6525, 5610, 2257.5, true, true},
         {12, 1, 0, 6495, 7170, 8445, 2205, 1290, 2122.5, false, false},
-        {3, 2, 0, 2175, 2850, 4200, 2685, 1770, 0, false, false}, // widened to the footer
+        {3, 2, 0, 2175, 2850, 4200, 2685, 1770, 0, false, false},      // widened to the footer
         {9, 3, 5, 5055, 5730, 7005, 3165, 2250, 1402.5, false, false}, // an unknown kind as none
     };
     for (const Case& c : cases) {
         l = scoreLayout(c.hole, c.round, c.kind);
-        const std::string at = std::to_string(c.hole) + "x" + std::to_string(c.round) + " kind " + std::to_string(c.kind);
+        const std::string at =
+            std::to_string(c.hole) + "x" + std::to_string(c.round) + " kind " + std::to_string(c.kind);
         EXPECT_EQ(l.calJDaLeft, c.jda) << at;
         EXPECT_EQ(l.calTotalLeft, c.total) << at;
         EXPECT_EQ(l.innerWidth, c.width) << at;

@@ -153,7 +153,8 @@ TEST_F(ListBuilders, ScoreColumnsAndCells) {
 }
 
 TEST_F(ListBuilders, ScoreColumnWidthsFollowTheHoles) {
-    for (const auto& [hole, width] : std::vector<std::pair<int16_t, int32_t>>{{9, 500}, {12, 500}, {13, 500}, {18, 361}}) {
+    for (const auto& [hole, width] :
+         std::vector<std::pair<int16_t, int32_t>>{{9, 500}, {12, 500}, {13, 500}, {18, 361}}) {
         game.Hole = hole;
         rows.clear();
         const ListTable t = scoreTable(game, rows);

@@ -39,8 +39,8 @@ protected:
         game.roundNames = {"A", "B", "C"};
         // As the program writes them: every cell, each followed by ",".
         const std::string course = "4,4,4,4,4,4,4,4,4,", none = ",,,,,,,,,"; // 36 strokes, nothing
-        game.scores = {{7, course + course + course, "A", 0}, {8, course + course + none, "A", 0},
-                       {9, none + none + none, "", 0}};
+        game.scores = {
+            {7, course + course + course, "A", 0}, {8, course + course + none, "A", 0}, {9, none + none + none, "", 0}};
     }
 
     // Stores `game` as game 1 and makes it the current game.

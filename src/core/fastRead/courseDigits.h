@@ -47,13 +47,15 @@ inline bool readDigitCourse(int16_t hole, const typScoreData& row, CourseStrokes
 
 // readCourse of a pack's next `hole` cells, the usual ones read fast.
 inline bool readCourse(int16_t hole, ScoreCells& cells, CourseStrokes& course) {
-    return readDigitCourse(hole, cells, course) || ::readCourse(hole, [&cells] { return cells.next(); }, course);
+    return readDigitCourse(hole, cells, course) || ::readCourse(
+                                                       hole, [&cells] { return cells.next(); }, course);
 }
 
 // readCourse of a score row's holes 1..hole, the usual ones read fast.
 inline bool readCourse(int16_t hole, const typScoreData& row, CourseStrokes& course) {
     const RowText* text = row.Holes.data();
-    return readDigitCourse(hole, row, course) || ::readCourse(hole, [&text] { return (text++)->view(); }, course);
+    return readDigitCourse(hole, row, course) || ::readCourse(
+                                                     hole, [&text] { return (text++)->view(); }, course);
 }
 
 } // namespace fastRead

@@ -161,7 +161,9 @@ std::optional<std::string> readFile(const std::string& path, ReadFailure* failur
     return bytes;
 }
 
-bool writeFileAtomic(const std::string& path, std::string_view bytes) { return writeFileAtomicOrWhy(path, bytes).empty(); }
+bool writeFileAtomic(const std::string& path, std::string_view bytes) {
+    return writeFileAtomicOrWhy(path, bytes).empty();
+}
 
 std::string writeFileAtomicOrWhy(const std::string& path, std::string_view bytes) {
     const std::string target = resolved(path);

@@ -59,10 +59,10 @@ bool isReadOnly(const std::string& path);
 // read); false when there is none.
 bool fileOpens(const std::string& path);
 bool folderExists(const std::string& path);
-bool makeFolder(const std::string& path);          // with parents; true when it exists afterwards
+bool makeFolder(const std::string& path); // with parents; true when it exists afterwards
 // Copies `from` (never through a link) into a new file `to`, as createFile does.
 bool copyFile(const std::string& from, const std::string& to);
-bool removeFile(const std::string& path);          // true when the file is gone afterwards
+bool removeFile(const std::string& path); // true when the file is gone afterwards
 // Atomic replacement of "to"; false, leaving it as it was, when it is read-only.
 bool renameFile(const std::string& from, const std::string& to);
 std::string joinPath(const std::string& folder, const std::string& name); // with "/"

@@ -206,8 +206,8 @@ std::optional<std::string> valueOf(const ProfileText& text, const std::string& s
 
 } // namespace
 
-std::optional<std::string> getProfileString(const std::string& file, const std::string& section,
-                                            const std::string& key, std::size_t maxBytes) {
+std::optional<std::string> getProfileString(const std::string& file, const std::string& section, const std::string& key,
+                                            std::size_t maxBytes) {
     std::lock_guard lock(gMutex);
     const ProfileText* text = gCache.current(file, true);
     if (!text) return std::nullopt;
@@ -215,7 +215,8 @@ std::optional<std::string> getProfileString(const std::string& file, const std::
 }
 
 ProfileSection::ProfileSection(const std::string& file, const std::string& section) : section_(section) {
-    if (auto bytes = readFile(file)) text_ = std::make_unique<ProfileText>(ProfileText::upToSectionEnd(std::move(*bytes), section));
+    if (auto bytes = readFile(file))
+        text_ = std::make_unique<ProfileText>(ProfileText::upToSectionEnd(std::move(*bytes), section));
 }
 
 ProfileSection::~ProfileSection() = default;
@@ -263,8 +264,8 @@ std::optional<std::string> edited(const ProfileText* current, const ProfileEdit&
 
 } // namespace
 
-bool writeProfileString(const std::string& file, const std::string& section,
-                        const std::optional<std::string>& key, const std::optional<std::string>& value) {
+bool writeProfileString(const std::string& file, const std::string& section, const std::optional<std::string>& key,
+                        const std::optional<std::string>& value) {
     std::lock_guard lock(gMutex);
     const ProfileText* current = nullptr;
     if (!currentForWrite(file, current)) return false;

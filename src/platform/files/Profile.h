@@ -37,8 +37,8 @@ public:
 
 // The value, cut to at most `maxBytes` bytes of code page 932 on a character
 // boundary; nullopt when the file, section or key is missing.
-std::optional<std::string> getProfileString(const std::string& file, const std::string& section,
-                                            const std::string& key, std::size_t maxBytes = 255);
+std::optional<std::string> getProfileString(const std::string& file, const std::string& section, const std::string& key,
+                                            std::size_t maxBytes = 255);
 
 // The values of one section, each as getProfileString gives it, from one
 // read of the file that stops at the end of that section (the first section
@@ -67,8 +67,8 @@ std::optional<std::vector<std::string>> getProfileSectionNames(const std::string
 // place, every other line kept byte for byte). A null key deletes the whole
 // section; a null value deletes the key. Returns false when the file could
 // not be written; the old file is then left whole.
-bool writeProfileString(const std::string& file, const std::string& section,
-                        const std::optional<std::string>& key, const std::optional<std::string>& value);
+bool writeProfileString(const std::string& file, const std::string& section, const std::optional<std::string>& key,
+                        const std::optional<std::string>& value);
 
 // Writes several values in one replacement of the file: all of them or,
 // when it fails, none. The file is as the same values written one by one

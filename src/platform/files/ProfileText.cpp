@@ -75,7 +75,7 @@ bool LineSplitter::nextInNewWindow(Line& line) {
     const std::size_t size = text_.size();
     std::size_t at = pos_;
     if (at >= size) return false; // so an empty text's data() is never read
-    if (at - base_ >= kWindow) { // the line starts after the window: on to the one holding it
+    if (at - base_ >= kWindow) {  // the line starts after the window: on to the one holding it
         loadWindow(at & ~(kWindow - 1));
         return next(line);
     }
@@ -151,9 +151,8 @@ ProfileText::ProfileText(std::string raw, std::optional<std::string_view> lastSe
                 break;
             }
             std::size_t close = line.find(']', first + 1);
-            std::string_view name = line.substr(first + 1, close == std::string_view::npos
-                                                               ? std::string_view::npos
-                                                               : close - first - 1);
+            std::string_view name =
+                line.substr(first + 1, close == std::string_view::npos ? std::string_view::npos : close - first - 1);
             sections_.push_back({nameKey(name), index, index, lines_.size(), keys_.size(), 0});
             inSection = true;
             continue;
@@ -245,7 +244,7 @@ std::optional<std::string> ProfileText::withValues(const std::vector<ProfileValu
         std::string text; // the name as stored
         std::vector<AddedKey> keys;
     };
-    std::unordered_map<std::size_t, std::string> replaced; // key line -> value
+    std::unordered_map<std::size_t, std::string> replaced;        // key line -> value
     std::unordered_map<std::size_t, std::vector<AddedKey>> added; // section -> keys
     std::vector<NewSection> newSections;
     const auto add = [](std::vector<AddedKey>& keys, const ProfileValue& v) {
@@ -259,10 +258,8 @@ std::optional<std::string> ProfileText::withValues(const std::vector<ProfileValu
     };
     for (const ProfileValue& v : values) {
         if (const Section* s = findSection(v.section)) {
-            if (const Key* k = findKey(*s, v.key))
-                replaced[k->line] = stored(v.value);
-            else
-                add(added[static_cast<std::size_t>(s - sections_.data())], v);
+            if (const Key* k = findKey(*s, v.key)) replaced[k->line] = stored(v.value);
+            else add(added[static_cast<std::size_t>(s - sections_.data())], v);
             continue;
         }
         const std::string name = nameKey(v.section);

@@ -91,8 +91,7 @@ public:
 
     // The file's new bytes, or nullopt when nothing changes. The value is
     // written in code page 932 with CR, LF and NUL turned into blanks.
-    std::optional<std::string> withValue(std::string_view section, std::string_view key,
-                                         std::string_view value) const;
+    std::optional<std::string> withValue(std::string_view section, std::string_view key, std::string_view value) const;
     // The same for several values at once: the bytes that writing them one
     // after the other would give, made in one pass over this file.
     std::optional<std::string> withValues(const std::vector<ProfileValue>& values) const;
@@ -113,7 +112,7 @@ private:
         std::size_t line;
     };
     struct Section {
-        std::string name; // trimmed, ASCII lower case
+        std::string name;                     // trimmed, ASCII lower case
         std::size_t header, lastContent, end; // line indexes; end = the next header
         std::size_t firstKey, keyCount;
     };

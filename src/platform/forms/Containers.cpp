@@ -69,8 +69,8 @@ void UserControl::FillBox(double x1, double y1, double x2, double y2, Color colo
     changed(Prop::Picture);
 }
 
-void UserControl::PaintText(double x1, double y1, double x2, double y2, std::string text, const Font& font,
-                            Color color, int16_t alignment) {
+void UserControl::PaintText(double x1, double y1, double x2, double y2, std::string text, const Font& font, Color color,
+                            int16_t alignment) {
     painted_.push_back({x1, y1, x2, y2, color, static_cast<int32_t>(texts_.size())});
     texts_.push_back({std::move(text), font, alignment});
     changed(Prop::Picture);

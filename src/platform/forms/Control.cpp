@@ -92,13 +92,27 @@ void Control::setFontWith(const std::function<void(Font&)>& change) {
     fontChanged();
 }
 
-void Control::setFont(const Font& f) { setFontWith([&](Font& x) { x = f; }); }
-void Control::setFontName(const std::string& name) { setFontWith([&](Font& x) { x.Name = name; }); }
-void Control::setFontSize(double points) { setFontWith([&](Font& x) { x.Size = points; }); }
-void Control::setFontBold(bool v) { setFontWith([&](Font& x) { x.Bold = v; }); }
-void Control::setFontItalic(bool v) { setFontWith([&](Font& x) { x.Italic = v; }); }
-void Control::setFontUnderline(bool v) { setFontWith([&](Font& x) { x.Underline = v; }); }
-void Control::setFontStrikethru(bool v) { setFontWith([&](Font& x) { x.Strikethrough = v; }); }
+void Control::setFont(const Font& f) {
+    setFontWith([&](Font& x) { x = f; });
+}
+void Control::setFontName(const std::string& name) {
+    setFontWith([&](Font& x) { x.Name = name; });
+}
+void Control::setFontSize(double points) {
+    setFontWith([&](Font& x) { x.Size = points; });
+}
+void Control::setFontBold(bool v) {
+    setFontWith([&](Font& x) { x.Bold = v; });
+}
+void Control::setFontItalic(bool v) {
+    setFontWith([&](Font& x) { x.Italic = v; });
+}
+void Control::setFontUnderline(bool v) {
+    setFontWith([&](Font& x) { x.Underline = v; });
+}
+void Control::setFontStrikethru(bool v) {
+    setFontWith([&](Font& x) { x.Strikethrough = v; });
+}
 
 void Control::setBackColor(Color c) {
     if (c == backColor_) return;

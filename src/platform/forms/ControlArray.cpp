@@ -30,15 +30,18 @@ void ControlArrayBase::initLoaded(Control& element, const Control& source) {
 }
 
 void ControlArrayBase::missing(const std::string& name, int index) {
-    throw text::RuntimeError(340, "コントロール配列の要素 '" + name + "(" + std::to_string(index) + ")' は存在しません。");
+    throw text::RuntimeError(340,
+                             "コントロール配列の要素 '" + name + "(" + std::to_string(index) + ")' は存在しません。");
 }
 
 void ControlArrayBase::loadedTwice(const std::string& name, int index) {
-    throw text::RuntimeError(360, "オブジェクト '" + name + "(" + std::to_string(index) + ")' は既に読み込まれています。");
+    throw text::RuntimeError(360,
+                             "オブジェクト '" + name + "(" + std::to_string(index) + ")' は既に読み込まれています。");
 }
 
 void ControlArrayBase::designElement(const std::string& name, int index) {
-    throw text::RuntimeError(362, "デザイン時に作成されたコントロール '" + name + "(" + std::to_string(index) + ")' はアンロードできません。");
+    throw text::RuntimeError(362, "デザイン時に作成されたコントロール '" + name + "(" + std::to_string(index) +
+                                      ")' はアンロードできません。");
 }
 
 } // namespace forms

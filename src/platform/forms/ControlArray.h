@@ -26,8 +26,8 @@ protected:
     // A new run-time element: element 0's current properties, hidden, last
     // in the collection.
     static void initLoaded(Control& element, const Control& source);
-    [[noreturn]] static void missing(const std::string& name, int index);  // error 340
-    [[noreturn]] static void loadedTwice(const std::string& name, int index); // error 360
+    [[noreturn]] static void missing(const std::string& name, int index);       // error 340
+    [[noreturn]] static void loadedTwice(const std::string& name, int index);   // error 360
     [[noreturn]] static void designElement(const std::string& name, int index); // error 362
     // While an element (and whatever it holds) is being made: the backend
     // hears of it once it is complete, through initLoaded.
@@ -141,7 +141,8 @@ public:
     template <class C, class... A, class F>
     void on(Event<void(A...)> C::*event, F handler) {
         static_assert(std::is_base_of_v<C, T>, "the event belongs to another kind of control");
-        static_assert(std::is_invocable_v<F&, int, A...>, "the handler does not take the Index and the event's arguments");
+        static_assert(std::is_invocable_v<F&, int, A...>,
+                      "the handler does not take the Index and the event's arguments");
         // The handler is kept once by the array; each element's event is
         // only bound to it with the element's index, so loading an element
         // allocates nothing for its events.

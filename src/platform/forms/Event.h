@@ -104,8 +104,8 @@ public:
     Event() noexcept = default;
     Event(std::nullptr_t) noexcept {}
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Event> && std::is_invocable_v<std::decay_t<F>&, A...>)
-    Event(F&& handler) {
+    requires(!std::is_same_v<std::decay_t<F>, Event> && std::is_invocable_v<std::decay_t<F>&, A...>)
+        Event(F&& handler) {
         using H = std::decay_t<F>;
         if (empty(handler)) return;
         if constexpr (inPlace<H>) {
@@ -139,8 +139,9 @@ public:
 
 private:
     template <class F>
-    static constexpr bool inPlace = sizeof(F) <= sizeof(Word) && alignof(F) <= alignof(Word) &&
-                                    std::is_trivially_copyable_v<F> && std::is_invocable_v<const F&, A...>;
+    static constexpr bool
+        inPlace = sizeof(F) <= sizeof(Word) &&
+                  alignof(F) <= alignof(Word) && std::is_trivially_copyable_v<F>&& std::is_invocable_v<const F&, A...>;
 
     // The target shared by every event holding an F in place.
     template <class F>

@@ -30,8 +30,7 @@ void eraseFromBack(std::vector<T*>& v, const void* item) {
 
 } // namespace
 
-Form::Form(std::string name, const Font& font)
-    : Container(this), name_(std::move(name)), caption_(name_), font_(font) {
+Form::Form(std::string name, const Font& font) : Container(this), name_(std::move(name)), caption_(name_), font_(font) {
     defaultFrame();
 }
 
@@ -318,10 +317,22 @@ void Form::setBorderStyle(int16_t style) {
     pushForm(FormProp::Appearance);
 }
 
-void Form::setMinButton(bool v) { minButton_ = v; pushForm(FormProp::Appearance); }
-void Form::setMaxButton(bool v) { maxButton_ = v; pushForm(FormProp::Appearance); }
-void Form::setControlBox(bool v) { controlBox_ = v; pushForm(FormProp::Appearance); }
-void Form::setShowInTaskbar(bool v) { showInTaskbar_ = v; pushForm(FormProp::Appearance); }
+void Form::setMinButton(bool v) {
+    minButton_ = v;
+    pushForm(FormProp::Appearance);
+}
+void Form::setMaxButton(bool v) {
+    maxButton_ = v;
+    pushForm(FormProp::Appearance);
+}
+void Form::setControlBox(bool v) {
+    controlBox_ = v;
+    pushForm(FormProp::Appearance);
+}
+void Form::setShowInTaskbar(bool v) {
+    showInTaskbar_ = v;
+    pushForm(FormProp::Appearance);
+}
 
 void Form::setBackColor(Color c) {
     if (c == backColor_) return;

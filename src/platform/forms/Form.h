@@ -280,10 +280,10 @@ private:
     int16_t mousePointer_ = vbDefault;
     bool enabled_ = true;
 
-    std::vector<Control*> controls_;  // collection order
-    std::vector<Control*> tabOrder_;  // the form's own tab order
-    std::vector<Control*> timers_;    // every timer of the form, in user controls too
-    std::vector<Menu*> menus_;        // top-level menus
+    std::vector<Control*> controls_; // collection order
+    std::vector<Control*> tabOrder_; // the form's own tab order
+    std::vector<Control*> timers_;   // every timer of the form, in user controls too
+    std::vector<Menu*> menus_;       // top-level menus
     std::vector<ControlArrayBase*> arrays_;
     int loadingElements_ = 0; // a control array is making an element
     // While Unload removes the run-time elements: the form's own controls

@@ -46,7 +46,8 @@ char32_t charOfKeyAscii(int16_t KeyAscii) {
 int16_t keyCodeOf(char32_t ch) {
     if (ch >= 'a' && ch <= 'z') return static_cast<int16_t>(ch - 'a' + 'A');
     switch (ch) {
-    case '\r': case '\n': return vbKeyReturn;
+    case '\r':
+    case '\n': return vbKeyReturn;
     case '\t': return vbKeyTab;
     case '\b': return vbKeyBack;
     case 0x1B: return vbKeyEscape;
@@ -244,8 +245,7 @@ void Form::charAction(Control& c, int16_t KeyAscii) {
     case ControlKind::OptionButton:
         if (KeyAscii == 32) static_cast<OptionButton&>(c).setValue(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -312,7 +312,10 @@ void Form::keyAction(Control& c, int16_t KeyCode, int16_t Shift) {
     if (editsText(c)) {
         switch (KeyCode) {
         case vbKeyDelete: edit(c, [](TextEdit& e) { return e.deleteForward(); }); break;
-        case vbKeyLeft: case vbKeyRight: case vbKeyHome: case vbKeyEnd:
+        case vbKeyLeft:
+        case vbKeyRight:
+        case vbKeyHome:
+        case vbKeyEnd:
             edit(c, [&](TextEdit& e) {
                 e.moveCaret(KeyCode, (Shift & vbShiftMask) != 0);
                 return false;
@@ -344,11 +347,21 @@ void Form::keyAction(Control& c, int16_t KeyCode, int16_t Shift) {
         int to;
         switch (KeyCode) {
         case vbKeyDown: to = at + 1; break;
-        case vbKeyUp: if (at <= 0) return; to = at - 1; break;
+        case vbKeyUp:
+            if (at <= 0) return;
+            to = at - 1;
+            break;
         // In a combo's edit these keys move the caret (above).
-        case vbKeyHome: if (editsText(c)) return; to = 0; break;
-        case vbKeyEnd: if (editsText(c)) return; to = last; break;
-        case vbKeyPageDown: case vbKeyPageUp:
+        case vbKeyHome:
+            if (editsText(c)) return;
+            to = 0;
+            break;
+        case vbKeyEnd:
+            if (editsText(c)) return;
+            to = last;
+            break;
+        case vbKeyPageDown:
+        case vbKeyPageUp:
             if (c.kind() != ControlKind::ListBox) return;
             to = at + (KeyCode == vbKeyPageDown ? 1 : -1) * listPage(c);
             break;

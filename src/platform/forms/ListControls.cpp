@@ -144,7 +144,8 @@ void ComboBox::setIMEMode(int16_t v) {
 // or -1, without Click.
 void ComboBox::editDone(bool textChanged) {
     if (textChanged) {
-        const auto found = std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return i.text == edit_.text(); });
+        const auto found =
+            std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return i.text == edit_.text(); });
         const int match = found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
         if (match != listIndex_) {
             listIndex_ = match;

@@ -36,16 +36,17 @@ void Form::clickAction(Control& c) {
         box.setValue(box.Value() == vbChecked ? vbUnchecked : vbChecked);
         break;
     }
-    case ControlKind::OptionButton:
-        static_cast<OptionButton&>(c).setValue(true);
-        break;
-    case ControlKind::ComboBox: case ControlKind::ListBox: case ControlKind::HScrollBar:
-    case ControlKind::VScrollBar: case ControlKind::TabStrip: case ControlKind::Menu:
-    case ControlKind::Line: case ControlKind::Shape: case ControlKind::Timer:
-        break; // their Click is a choice, or they have none
-    default:
-        raise(c.Click);
-        break;
+    case ControlKind::OptionButton: static_cast<OptionButton&>(c).setValue(true); break;
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::HScrollBar:
+    case ControlKind::VScrollBar:
+    case ControlKind::TabStrip:
+    case ControlKind::Menu:
+    case ControlKind::Line:
+    case ControlKind::Shape:
+    case ControlKind::Timer: break; // their Click is a choice, or they have none
+    default: raise(c.Click); break;
     }
 }
 
@@ -168,8 +169,8 @@ void Form::dispatchResize(double clientWidth, double clientHeight) {
         // Maximising says nothing of the size asked for the normal window,
         // nor does coming back to the size it gave.
         const auto pixels = [](double twips) { return std::lround(twips / TwipsPerPixel); };
-        const bool backToAsked = pixels(clientWidth) == pixels(askedClient_.first) &&
-                                 pixels(clientHeight) == pixels(askedClient_.second);
+        const bool backToAsked =
+            pixels(clientWidth) == pixels(askedClient_.first) && pixels(clientHeight) == pixels(askedClient_.second);
         if (windowState_ == vbNormal && !backToAsked) outerAsked_.reset();
         clientWidth_ = clientWidth;
         clientHeight_ = clientHeight;

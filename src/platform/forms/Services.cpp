@@ -118,7 +118,8 @@ FontMetrics* fontMetrics() { return state().metrics; }
 int firstButtonAnswer(int flags) {
     switch (flags & 7) {
     case vbAbortRetryIgnore: return vbAbort;
-    case vbYesNoCancel: case vbYesNo: return vbYes;
+    case vbYesNoCancel:
+    case vbYesNo: return vbYes;
     case vbRetryCancel: return vbRetry;
     default: return vbOK;
     }
@@ -192,9 +193,7 @@ std::string Command() {
     return out;
 }
 
-void setCommandLine(int argc, const char* const* argv) {
-    texts().args.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
-}
+void setCommandLine(int argc, const char* const* argv) { texts().args.assign(argv + (argc > 0 ? 1 : 0), argv + argc); }
 
 bool PrevInstance() {
     static files::InstanceLock lock;

@@ -54,8 +54,8 @@ struct DateTime {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual DateTime now() = 0;                 // local time
-    virtual long long milliseconds() = 0;       // a monotonic count (GetTickCount)
+    virtual DateTime now() = 0;           // local time
+    virtual long long milliseconds() = 0; // a monotonic count (GetTickCount)
     virtual void sleep(long long ms) = 0;
 };
 
@@ -95,8 +95,7 @@ FontMetrics* fontMetrics();
 // ---- services ----
 
 // A message box. `title` defaults to the application's title.
-int MsgBox(const std::string& prompt, int flags = vbOKOnly,
-           const std::optional<std::string>& title = std::nullopt);
+int MsgBox(const std::string& prompt, int flags = vbOKOnly, const std::optional<std::string>& title = std::nullopt);
 // The answer of a box's first button (vbOK, vbAbort, vbYes, vbRetry).
 int firstButtonAnswer(int flags);
 // The save dialog (see FileChooser); without a chooser or a backend it

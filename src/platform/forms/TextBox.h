@@ -21,7 +21,7 @@ public:
     long SelLength() const { return edit_.selLength(); }
     void setSelLength(long v);
     std::string SelText() const { return edit_.selText(); }
-    void setSelText(std::string_view text); // replaces the selection (raises Change)
+    void setSelText(std::string_view text);              // replaces the selection (raises Change)
     long MaxLength() const { return edit_.maxLength(); } // characters; 0 = no limit
     void setMaxLength(long v);
     int16_t Alignment() const { return alignment_; }

@@ -50,7 +50,7 @@ private:
 };
 
 struct Font {
-    FontName Name; // "ＭＳ Ｐゴシック" unless given
+    FontName Name;   // "ＭＳ Ｐゴシック" unless given
     double Size = 9; // points
     bool Bold = false;
     bool Italic = false;
@@ -170,30 +170,51 @@ constexpr int16_t vbChecked = 1;
 constexpr int16_t vbGrayed = 2;
 
 enum class ControlKind {
-    Label, TextBox, ComboBox, ListBox, CheckBox, OptionButton, CommandButton, Frame,
-    PictureBox, Image, Line, Shape, HScrollBar, VScrollBar, Timer, Menu, TabStrip, UserControl,
+    Label,
+    TextBox,
+    ComboBox,
+    ListBox,
+    CheckBox,
+    OptionButton,
+    CommandButton,
+    Frame,
+    PictureBox,
+    Image,
+    Line,
+    Shape,
+    HScrollBar,
+    VScrollBar,
+    Timer,
+    Menu,
+    TabStrip,
+    UserControl,
 };
 
 // Kinds that can hold the focus; they alone have a place in the tab order.
 constexpr bool takesFocus(ControlKind k) {
     switch (k) {
-    case ControlKind::TextBox: case ControlKind::ComboBox: case ControlKind::ListBox:
-    case ControlKind::CheckBox: case ControlKind::OptionButton: case ControlKind::CommandButton:
-    case ControlKind::PictureBox: case ControlKind::HScrollBar: case ControlKind::VScrollBar:
-    case ControlKind::TabStrip: case ControlKind::UserControl:
-        return true;
-    default:
-        return false;
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::CommandButton:
+    case ControlKind::PictureBox:
+    case ControlKind::HScrollBar:
+    case ControlKind::VScrollBar:
+    case ControlKind::TabStrip:
+    case ControlKind::UserControl: return true;
+    default: return false;
     }
 }
 
 // What changed on a control, as pushed to the live widgets of a shown form.
 // The backend reads the new values from the model.
 enum class Prop {
-    Caption,    // Caption of labels, buttons, frames, check and option boxes, menus
-    Text,       // Text of text boxes and drop-down combos
-    Selection,  // SelStart / SelLength
-    Geometry,   // Left, Top, Width, Height; X1..Y2 of lines
+    Caption,   // Caption of labels, buttons, frames, check and option boxes, menus
+    Text,      // Text of text boxes and drop-down combos
+    Selection, // SelStart / SelLength
+    Geometry,  // Left, Top, Width, Height; X1..Y2 of lines
     Visible,
     Enabled,
     Font,
@@ -203,19 +224,26 @@ enum class Prop {
     ZOrder,     // the order of the container's children changed
     TabOrder,
     MousePointer,
-    Items,      // list items added, removed, renamed or cleared
-    ListIndex,  // the selected item (and multi-selection) of lists
+    Items,     // list items added, removed, renamed or cleared
+    ListIndex, // the selected item (and multi-selection) of lists
     TopIndex,
-    Value,      // check-box and option values, scroll-bar values, menu Checked
-    Range,      // scroll-bar Min, Max, SmallChange, LargeChange
-    Tabs,       // tab strip: tabs added, removed, captions, selected tab
+    Value, // check-box and option values, scroll-bar values, menu Checked
+    Range, // scroll-bar Min, Max, SmallChange, LargeChange
+    Tabs,  // tab strip: tabs added, removed, captions, selected tab
     Picture,
-    Behaviour,  // MaxLength, IMEMode, Default, Cancel, TabStop and similar
+    Behaviour, // MaxLength, IMEMode, Default, Cancel, TabStop and similar
 };
 
 // What changed on a shown form.
 enum class FormProp {
-    Caption, Geometry, WindowState, BackColor, Font, Focus, MousePointer, Appearance,
+    Caption,
+    Geometry,
+    WindowState,
+    BackColor,
+    Font,
+    Focus,
+    MousePointer,
+    Appearance,
     Raise, // bring the window to the front and activate it (best effort)
 };
 

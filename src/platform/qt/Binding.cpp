@@ -61,9 +61,7 @@ void connectEdit(Binding& b, QLineEdit* edit) {
 void connectSignals(Binding& b) {
     forms::Control& c = *b.control;
     switch (c.kind()) {
-    case ControlKind::TextBox:
-        connectEdit(b, static_cast<QLineEdit*>(b.widget));
-        break;
+    case ControlKind::TextBox: connectEdit(b, static_cast<QLineEdit*>(b.widget)); break;
     case ControlKind::ComboBox: {
         auto* combo = static_cast<QComboBox*>(b.widget);
         QObject::connect(combo, &QComboBox::activated, &b, [&b](int index) {
@@ -80,15 +78,19 @@ void connectSignals(Binding& b) {
         // Scrolled by a person or to show the chosen item: TopIndex follows,
         // once the change is done (from the event loop, outside the model's code).
         auto* view = static_cast<QListWidget*>(b.widget);
-        QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, &b, [&b, view] {
-            if (!b.control) return;
-            const int top = view->indexAt(QPoint(0, 0)).row();
-            auto& list = static_cast<forms::ListBox&>(*b.control);
-            if (top >= 0 && top != list.TopIndex()) list.form().dispatchTopIndex(list, top);
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            view->verticalScrollBar(), &QScrollBar::valueChanged, &b,
+            [&b, view] {
+                if (!b.control) return;
+                const int top = view->indexAt(QPoint(0, 0)).row();
+                auto& list = static_cast<forms::ListBox&>(*b.control);
+                if (top >= 0 && top != list.TopIndex()) list.form().dispatchTopIndex(list, top);
+            },
+            Qt::QueuedConnection);
         break;
     }
-    case ControlKind::HScrollBar: case ControlKind::VScrollBar: {
+    case ControlKind::HScrollBar:
+    case ControlKind::VScrollBar: {
         auto* bar = static_cast<QScrollBar*>(b.widget);
         QObject::connect(bar, &QScrollBar::valueChanged, &b, [&b](int value) {
             if (!b.control) return;
@@ -100,8 +102,7 @@ void connectSignals(Binding& b) {
         });
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -125,7 +126,7 @@ Binding* buildControl(QtBackend& backend, forms::Control& c, Canvas& parent) {
     case ControlKind::CheckBox: w = new CheckBoxWidget(&parent); break;
     case ControlKind::OptionButton: {
         auto* option = new QRadioButton(&parent);
-        option->setAutoExclusive(false); // the model clears the others of the group
+        option->setAutoExclusive(false);             // the model clears the others of the group
         option->setBackgroundRole(QPalette::Window); // its BackColor, as for check boxes
         w = option;
         break;
@@ -155,7 +156,8 @@ Binding* buildControl(QtBackend& backend, forms::Control& c, Canvas& parent) {
     switch (c.kind()) {
     case ControlKind::ListBox: b->watch(static_cast<QListWidget*>(w)->viewport()); break;
     case ControlKind::TabStrip: b->watch(static_cast<TabStripWidget*>(w)->bar()); break;
-    case ControlKind::HScrollBar: case ControlKind::VScrollBar:
+    case ControlKind::HScrollBar:
+    case ControlKind::VScrollBar:
         static_cast<QScrollBar*>(w)->setTracking(false);
         useScrollBarStyle(*static_cast<QScrollBar*>(w));
         break;
@@ -169,7 +171,8 @@ Binding* buildControl(QtBackend& backend, forms::Control& c, Canvas& parent) {
     connectSignals(*b);
     b->applyAll();
     if (inner) {
-        for (forms::Control* child : dynamic_cast<forms::Container&>(c).children()) buildControl(backend, *child, *inner);
+        for (forms::Control* child : dynamic_cast<forms::Container&>(c).children())
+            buildControl(backend, *child, *inner);
     }
     return b;
 }

@@ -71,7 +71,7 @@ private:
     friend void connectSignals(Binding& binding);
     friend void connectEdit(Binding& binding, QLineEdit* edit);
     QtBackend& backend_;
-    bool passMouse_ = false; // an edit field places its caret with this press
+    bool passMouse_ = false;    // an edit field places its caret with this press
     bool listDragging_ = false; // a press on an item of an extended list is held
 };
 

@@ -32,7 +32,9 @@ using forms::Prop;
 namespace {
 
 Qt::Alignment horizontal(int16_t alignment) {
-    return alignment == forms::vbRightJustify ? Qt::AlignRight : alignment == forms::vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    return alignment == forms::vbRightJustify ? Qt::AlignRight
+           : alignment == forms::vbCenter     ? Qt::AlignHCenter
+                                              : Qt::AlignLeft;
 }
 
 // Background and text colours as palette roles; the disabled text keeps the
@@ -99,9 +101,7 @@ void Binding::apply(Prop what) {
     forms::Control& c = *control;
     const ControlKind kind = c.kind();
     switch (what) {
-    case Prop::Geometry:
-        widget->setGeometry(px(c.Left()), px(c.Top()), px(c.Width()), px(c.Height()));
-        return;
+    case Prop::Geometry: widget->setGeometry(px(c.Left()), px(c.Top()), px(c.Width()), px(c.Height())); return;
     case Prop::Visible: widget->setVisible(c.Visible()); return;
     case Prop::Enabled: widget->setEnabled(c.Enabled()); return;
     case Prop::Font:
@@ -127,7 +127,7 @@ void Binding::apply(Prop what) {
         widget->raise();
         return;
     }
-    case Prop::TabOrder: return; // the model keeps the tab order
+    case Prop::TabOrder: return;                         // the model keeps the tab order
     case Prop::ForeColor: what = Prop::BackColor; break; // colours are applied together
     default: break;
     }
@@ -177,7 +177,8 @@ void Binding::apply(Prop what) {
         } else if (editable && (what == Prop::Text || what == Prop::Selection)) {
             const QSignalBlocker blockEdit(w->lineEdit());
             if (what == Prop::Text) w->lineEdit()->setText(qs(m.Text()));
-            if (m.SelLength() > 0) w->lineEdit()->setSelection(static_cast<int>(m.SelStart()), static_cast<int>(m.SelLength()));
+            if (m.SelLength() > 0)
+                w->lineEdit()->setSelection(static_cast<int>(m.SelStart()), static_cast<int>(m.SelLength()));
             else w->lineEdit()->setCursorPosition(static_cast<int>(m.SelStart()));
         } else if (editable && what == Prop::Behaviour) {
             w->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, m.IMEMode() != forms::vbIMEDisable);
@@ -228,12 +229,12 @@ void Binding::apply(Prop what) {
         auto* w = static_cast<CheckBoxWidget*>(widget);
         if (what == Prop::Caption) w->setText(qs(m.Caption()));
         else if (what == Prop::Value) {
-            w->setCheckState(m.Value() == forms::vbChecked ? Qt::Checked
-                             : m.Value() == forms::vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+            w->setCheckState(m.Value() == forms::vbChecked  ? Qt::Checked
+                             : m.Value() == forms::vbGrayed ? Qt::PartiallyChecked
+                                                            : Qt::Unchecked);
         } else if (what == Prop::Appearance)
             w->setLayoutDirection(m.Alignment() == forms::vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
-        else if (what == Prop::BackColor)
-            setColors(w, QPalette::Window, QPalette::WindowText, c);
+        else if (what == Prop::BackColor) setColors(w, QPalette::Window, QPalette::WindowText, c);
         break;
     }
     case ControlKind::OptionButton: {
@@ -251,7 +252,8 @@ void Binding::apply(Prop what) {
         break;
     }
     case ControlKind::CommandButton:
-        if (what == Prop::Caption) static_cast<QPushButton*>(widget)->setText(qs(static_cast<forms::CommandButton&>(c).Caption()));
+        if (what == Prop::Caption)
+            static_cast<QPushButton*>(widget)->setText(qs(static_cast<forms::CommandButton&>(c).Caption()));
         break;
     case ControlKind::Frame: {
         auto& m = static_cast<forms::Frame&>(c);
@@ -275,7 +277,8 @@ void Binding::apply(Prop what) {
         else if (what == Prop::Picture) w->showPainting(&static_cast<const forms::UserControl&>(c));
         break;
     }
-    case ControlKind::HScrollBar: case ControlKind::VScrollBar: {
+    case ControlKind::HScrollBar:
+    case ControlKind::VScrollBar: {
         auto& m = static_cast<forms::ScrollBar&>(c);
         auto* w = static_cast<QScrollBar*>(widget);
         const QSignalBlocker block(w);

@@ -63,16 +63,22 @@ void Binding::settle(forms::Form& form) {
 
 bool Binding::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
-    case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: case QEvent::MouseButtonRelease: case QEvent::MouseMove:
-    case QEvent::Wheel: case QEvent::InputMethod: case QEvent::ContextMenu: case QEvent::Shortcut:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::Shortcut:
         if (!control) return true; // a control on its way out takes no input
         break;
     case QEvent::FocusIn:
         if (control) focusIn(static_cast<QFocusEvent*>(e)->reason());
         return false;
-    default:
-        return false;
+    default: return false;
     }
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) backend_.noteMouse();
     // The mouse over an item of the control's canvas is the item's.
@@ -101,11 +107,8 @@ bool Binding::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::ContextMenu:
         if (editsText()) editMenu(static_cast<QContextMenuEvent*>(e));
         return true;
-    case QEvent::Shortcut:
-        accessKey();
-        return true;
-    default:
-        return mouse(watched, static_cast<QMouseEvent*>(e));
+    case QEvent::Shortcut: accessKey(); return true;
+    default: return mouse(watched, static_cast<QMouseEvent*>(e));
     }
 }
 
@@ -146,11 +149,15 @@ bool Binding::key(QKeyEvent* e, bool press) {
     if (kind == ControlKind::HScrollBar || kind == ControlKind::VScrollBar) {
         // The bar moves itself on its keys; the move arrives as Change.
         switch (e->key()) {
-        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-            return false;
-        default:
-            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: return false;
+        default: break;
         }
     }
     return true;
@@ -163,7 +170,8 @@ bool Binding::mouse(QObject* watched, QMouseEvent* e) {
     const int16_t shift = shiftOf(e->modifiers());
     const ControlKind kind = c.kind();
     switch (e->type()) {
-    case QEvent::MouseButtonPress: case QEvent::MouseButtonDblClick: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         if (kind == ControlKind::ListBox) return listPress(watched, e, at.x(), at.y());
         const int clicks = e->type() == QEvent::MouseButtonDblClick ? 2 : 1;
         const bool hadFocus = f.ActiveControl() == &c;
@@ -205,14 +213,14 @@ bool Binding::mouse(QObject* watched, QMouseEvent* e) {
         f.dispatchMouseMove(c, buttonsOf(e->buttons()), shift, at.x(), at.y());
         if (control && listDragging_) listDrag(watched, e);
         return !passMouse_;
-    default:
-        return true;
+    default: return true;
     }
 }
 
 int Binding::listRow(QObject* watched, const QPointF& position) const {
     auto* view = static_cast<QListWidget*>(widget);
-    const QPoint inView = view->viewport()->mapFromGlobal(static_cast<QWidget*>(watched)->mapToGlobal(position.toPoint()));
+    const QPoint inView =
+        view->viewport()->mapFromGlobal(static_cast<QWidget*>(watched)->mapToGlobal(position.toPoint()));
     const QModelIndex hit = view->indexAt(inView);
     return hit.isValid() ? hit.row() : -1;
 }
@@ -260,11 +268,13 @@ void Binding::focusIn(int reason) {
     forms::Form& f = control->form();
     if (f.ActiveControl() == control) return;
     switch (reason) {
-    case Qt::MouseFocusReason: case Qt::TabFocusReason: case Qt::BacktabFocusReason: case Qt::ShortcutFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
         f.dispatchFocus(*control); // a person moved the focus
         break;
-    default:
-        break; // Qt's own moves (activation, popups) follow the model
+    default: break; // Qt's own moves (activation, popups) follow the model
     }
     // After Qt has finished its own focus handling.
     QPointer<QWidget> w = widget;
@@ -278,7 +288,7 @@ void Binding::focusIn(int reason) {
 void Binding::reportSelection() {
     if (!control || !passMouse_ || !editsText()) return;
     QLineEdit* edit = control->kind() == ControlKind::TextBox ? static_cast<QLineEdit*>(widget)
-                                                               : static_cast<QComboBox*>(widget)->lineEdit();
+                                                              : static_cast<QComboBox*>(widget)->lineEdit();
     if (!edit) return;
     const long start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const long length = edit->hasSelectedText() ? static_cast<long>(edit->selectedText().size()) : 0;

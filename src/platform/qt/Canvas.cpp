@@ -47,7 +47,8 @@ void Canvas::itemChanged(Item& item, forms::Prop what) {
         if (item.control->MousePointer() != forms::vbDefault) setMouseTracking(true);
         if (hovered_ == &item) hover(&item);
         return;
-    case forms::Prop::TabOrder: case forms::Prop::Behaviour: return;
+    case forms::Prop::TabOrder:
+    case forms::Prop::Behaviour: return;
     default: break;
     }
     repaintItem(item);
@@ -130,35 +131,38 @@ void Canvas::paintEvent(QPaintEvent* event) {
 
 void Canvas::changeEvent(QEvent* event) {
     switch (event->type()) {
-    case QEvent::EnabledChange: case QEvent::PaletteChange: case QEvent::FontChange: case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange:
-        invalidate();
-        break;
-    default:
-        break;
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange: invalidate(); break;
+    default: break;
     }
     QWidget::changeEvent(event);
 }
 
 bool Canvas::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::WindowActivate: case QEvent::WindowDeactivate:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
         // The colours of an active and an inactive window may differ.
         if (!palette().isEqual(QPalette::Active, QPalette::Inactive)) invalidate();
         break;
-    case QEvent::MouseButtonPress: case QEvent::MouseButtonDblClick: case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
         if (routeMouse(static_cast<QMouseEvent*>(event))) return true;
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(event);
 }
 
 bool Canvas::routeMouse(QMouseEvent* e) {
     switch (e->type()) {
-    case QEvent::MouseButtonPress: case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         if (grab_ == Grab::None) {
             pressed_ = itemAt(e->position().toPoint());
             grab_ = pressed_ ? Grab::Item : Grab::Own;
@@ -187,8 +191,7 @@ bool Canvas::routeMouse(QMouseEvent* e) {
         if (target) dispatch(*e, *target);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -211,7 +214,8 @@ void Canvas::dispatch(const QMouseEvent& e, Item& item) {
 
 // The pointer over an item: its own, else the container's.
 int16_t Canvas::pointerOver(const Item* item) const {
-    if (item && item->control && item->control->MousePointer() != forms::vbDefault) return item->control->MousePointer();
+    if (item && item->control && item->control->MousePointer() != forms::vbDefault)
+        return item->control->MousePointer();
     return ownPointer_;
 }
 

@@ -69,8 +69,8 @@ private:
     void draw(const QRegion& needed);
 
     std::vector<std::unique_ptr<Item>> items_; // back to front
-    QPixmap drawn_; // what the canvas shows
-    QRegion stale_; // the parts of drawn_ that changed since
+    QPixmap drawn_;                            // what the canvas shows
+    QRegion stale_;                            // the parts of drawn_ that changed since
     Grab grab_ = Grab::None;
     Item* pressed_ = nullptr; // the item holding the mouse (cleared if it goes)
     Item* hovered_ = nullptr;

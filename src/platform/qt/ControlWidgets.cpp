@@ -10,11 +10,11 @@
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QPainter>
-#include <QStyle>
-#include <QStyledItemDelegate>
-#include <QStyleOption>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <qdrawutil.h>
 
@@ -56,11 +56,11 @@ void CheckBoxWidget::setDown(bool down) {
 
 void CheckBoxWidget::changeEvent(QEvent* event) {
     switch (event->type()) {
-    case QEvent::PaletteChange: case QEvent::FontChange: case QEvent::StyleChange: case QEvent::LayoutDirectionChange:
-        drawnState_ = -1;
-        break;
-    default:
-        break;
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange: drawnState_ = -1; break;
+    default: break;
     }
     QWidget::changeEvent(event);
 }
@@ -69,8 +69,9 @@ void CheckBoxWidget::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     option.initFrom(this); // enabled, focus, active: part of the state
     if (down_) option.state |= QStyle::State_Sunken;
-    option.state |= state_ == Qt::Checked ? QStyle::State_On
-                    : state_ == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
+    option.state |= state_ == Qt::Checked            ? QStyle::State_On
+                    : state_ == Qt::PartiallyChecked ? QStyle::State_NoChange
+                                                     : QStyle::State_Off;
     const qreal ratio = devicePixelRatioF();
     if (drawnState_ != static_cast<int>(option.state) || drawn_.size() != size() * ratio ||
         drawn_.devicePixelRatio() != ratio) {
@@ -282,8 +283,9 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     option.text.clear(); // the bevel and the focus mark only
     painter.drawControl(QStyle::CE_PushButton, option);
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    if (isDown()) area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                                 style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    if (isDown())
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     // Break at blanks only, as the platform does: Qt's own word wrap would
     // also break between two Japanese characters.
@@ -291,10 +293,8 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     const auto width = [&metrics](const QString& s) { return metrics.horizontalAdvance(QString(s).remove('&')); };
     QStringList lines;
     for (const QString& word : caption.split(' ')) {
-        if (!lines.isEmpty() && width(lines.back() + ' ' + word) <= area.width())
-            lines.back() += ' ' + word;
-        else
-            lines.append(word);
+        if (!lines.isEmpty() && width(lines.back() + ' ' + word) <= area.width()) lines.back() += ' ' + word;
+        else lines.append(word);
     }
     painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, lines.join('\n'));
 }

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace qtui {
 
@@ -28,18 +28,19 @@ QColor systemColor(unsigned index) {
     case 0x07: return pal.color(QPalette::WindowText);      // menu text
     case 0x08: return pal.color(QPalette::Text);            // window text
     case 0x09: return pal.color(QPalette::HighlightedText); // title bar text
-    case 0x0A: case 0x0B: return pal.color(QPalette::Light); // borders
-    case 0x0C: return pal.color(QPalette::Dark);            // application workspace
+    case 0x0A:
+    case 0x0B: return pal.color(QPalette::Light); // borders
+    case 0x0C: return pal.color(QPalette::Dark);  // application workspace
     case 0x0D: return pal.color(QPalette::Highlight);
     case 0x0E: return pal.color(QPalette::HighlightedText);
-    case 0x0F: return pal.color(QPalette::Button);          // button face
-    case 0x10: return pal.color(QPalette::Dark);            // button shadow
+    case 0x0F: return pal.color(QPalette::Button);                         // button face
+    case 0x10: return pal.color(QPalette::Dark);                           // button shadow
     case 0x11: return pal.color(QPalette::Disabled, QPalette::WindowText); // grey text
     case 0x12: return pal.color(QPalette::ButtonText);
     case 0x13: return pal.color(QPalette::Disabled, QPalette::HighlightedText);
-    case 0x14: return pal.color(QPalette::Light);           // 3-D highlight
-    case 0x15: return pal.color(QPalette::Shadow);          // 3-D dark shadow
-    case 0x16: return pal.color(QPalette::Midlight);        // 3-D light
+    case 0x14: return pal.color(QPalette::Light);    // 3-D highlight
+    case 0x15: return pal.color(QPalette::Shadow);   // 3-D dark shadow
+    case 0x16: return pal.color(QPalette::Midlight); // 3-D light
     case 0x17: return pal.color(QPalette::ToolTipText);
     case 0x18: return pal.color(QPalette::ToolTipBase);
     default: return pal.color(QPalette::Button);
@@ -92,7 +93,8 @@ bool toCursor(int16_t pointer, Qt::CursorShape& shape) {
     case 1: shape = Qt::ArrowCursor; return true;
     case 2: shape = Qt::CrossCursor; return true;
     case 3: shape = Qt::IBeamCursor; return true;
-    case 5: case 15: shape = Qt::SizeAllCursor; return true;
+    case 5:
+    case 15: shape = Qt::SizeAllCursor; return true;
     case 6: shape = Qt::SizeBDiagCursor; return true;
     case 7: shape = Qt::SizeVerCursor; return true;
     case 8: shape = Qt::SizeFDiagCursor; return true;

@@ -14,9 +14,7 @@
 // fonts the windows name) and mouse pointers.
 namespace qtui {
 
-inline QString qs(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+inline QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 inline std::string utf8(const QString& s) { return s.toStdString(); }
 
 // Twips to whole pixels (15 twips a pixel) and back.

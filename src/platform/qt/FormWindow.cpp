@@ -75,9 +75,7 @@ void FormWindow::applyFlags() {
     const forms::Form& f = *form;
     Qt::WindowFlags flags;
     switch (f.BorderStyle()) {
-    case forms::vbBSNone:
-        flags = Qt::Window | Qt::FramelessWindowHint;
-        break;
+    case forms::vbBSNone: flags = Qt::Window | Qt::FramelessWindowHint; break;
     case forms::vbFixedDialog:
         flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (f.ControlBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -86,7 +84,8 @@ void FormWindow::applyFlags() {
         flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (f.ControlBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (f.ControlBox() && f.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
-        if (f.ControlBox() && f.MaxButton() && f.BorderStyle() == forms::vbSizable) flags |= Qt::WindowMaximizeButtonHint;
+        if (f.ControlBox() && f.MaxButton() && f.BorderStyle() == forms::vbSizable)
+            flags |= Qt::WindowMaximizeButtonHint;
         break;
     }
     if (flags == windowFlags()) return;

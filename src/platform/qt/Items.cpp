@@ -39,8 +39,9 @@ QPen borderPen(forms::Color color, int16_t style, int16_t width) {
 }
 
 QBrush fillBrush(const forms::Shape& s) {
-    static const Qt::BrushStyle hatches[] = {Qt::SolidPattern, Qt::NoBrush, Qt::HorPattern, Qt::VerPattern,
-                                             Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    static const Qt::BrushStyle hatches[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                             Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
+                                             Qt::CrossPattern, Qt::DiagCrossPattern};
     const int style = s.FillStyle();
     const Qt::BrushStyle b = style >= 0 && style < 8 ? hatches[style] : Qt::NoBrush;
     return b == Qt::NoBrush ? QBrush() : QBrush(toQColor(s.FillColor()), b);
@@ -106,9 +107,7 @@ void paintShape(QPainter& p, const forms::Shape& m, const QRect& area) {
 
 } // namespace
 
-Item* itemOf(const forms::Control& c) {
-    return isItemKind(c.kind()) ? static_cast<Item*>(c.backendData()) : nullptr;
-}
+Item* itemOf(const forms::Control& c) { return isItemKind(c.kind()) ? static_cast<Item*>(c.backendData()) : nullptr; }
 
 QRect placementOf(const forms::Control& c) {
     if (c.kind() != ControlKind::Line) return {px(c.Left()), px(c.Top()), px(c.Width()), px(c.Height())};

@@ -41,8 +41,10 @@ int16_t codeOf(int key, bool keypad) {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<int16_t>(vbKeyF1 + (key - Qt::Key_F1));
     switch (key) {
     case Qt::Key_Backspace: return vbKeyBack;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return vbKeyTab;
-    case Qt::Key_Return: case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
     case Qt::Key_Shift: return vbKeyShift;
     case Qt::Key_Control: return vbKeyControl;
     case Qt::Key_Alt: return 18;
@@ -65,17 +67,25 @@ int16_t codeOf(int key, bool keypad) {
     case Qt::Key_Minus: return keypad ? 109 : 189;
     case Qt::Key_Period: return keypad ? 110 : 190;
     case Qt::Key_Slash: return keypad ? 111 : 191;
-    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
     case Qt::Key_Equal: return 187;
-    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
     case Qt::Key_Underscore: return 189;
     case Qt::Key_Greater: return 190;
     case Qt::Key_Question: return 191;
-    case Qt::Key_At: case Qt::Key_QuoteLeft: return 192;
-    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
-    case Qt::Key_Backslash: case Qt::Key_Bar: case Qt::Key_yen: return 220;
-    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
-    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    case Qt::Key_At:
+    case Qt::Key_QuoteLeft: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar:
+    case Qt::Key_yen: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
     case Qt::Key_AsciiCircum: return 222;
     default: return 229; // a key without a code of its own (as the input method's)
     }
@@ -90,10 +100,13 @@ KeyStroke keyStrokeOf(const QKeyEvent& e) {
     k.shift = shiftOf(mods);
     k.code = codeOf(key, mods & Qt::KeypadModifier);
     switch (key) {
-    case Qt::Key_Return: case Qt::Key_Enter: k.typed = "\r"; return k;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: k.typed = "\r"; return k;
     case Qt::Key_Backspace: k.typed = "\b"; return k;
     case Qt::Key_Escape: k.typed = "\x1b"; return k;
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Delete: return k;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return k;
     default: break;
     }
     const bool ctrl = mods & Qt::ControlModifier, alt = mods & Qt::AltModifier;

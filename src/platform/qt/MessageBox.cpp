@@ -130,8 +130,7 @@ void MessageDialog::fit() {
     layout()->activate();
     // A short message under a long title widens to show the whole title
     // in the caption bar, as far as the screen allows.
-    const int titled =
-        std::min(widest, QFontMetrics(titleFont(font())).horizontalAdvance(windowTitle()) + TitleRoom);
+    const int titled = std::min(widest, QFontMetrics(titleFont(font())).horizontalAdvance(windowTitle()) + TitleRoom);
     setFixedSize(std::max(sizeHint().width(), titled), sizeHint().height());
 }
 

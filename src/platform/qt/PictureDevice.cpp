@@ -69,7 +69,8 @@ public:
     void box(double x1, double y1, double x2, double y2, const forms::Pen& pen, const forms::Brush& brush) override {
         keep([=](Painting& p) { p.box(x1, y1, x2, y2, pen, brush); });
     }
-    void ellipse(double cx, double cy, double rx, double ry, const forms::Pen& pen, const forms::Brush& brush) override {
+    void ellipse(double cx, double cy, double rx, double ry, const forms::Pen& pen,
+                 const forms::Brush& brush) override {
         keep([=](Painting& p) { p.ellipse(cx, cy, rx, ry, pen, brush); });
     }
     // The file is read now: a missing one fails this drawing, not the save.

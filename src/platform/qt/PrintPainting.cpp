@@ -17,7 +17,11 @@ QColor paperColor(forms::Color c) {
     if (!forms::isSystemColor(c)) return toQColor(c);
     switch (c & 0xFFu) {
     case 0x05: return Qt::white;
-    case 0x07: case 0x08: case 0x09: case 0x12: case 0x17: return Qt::black;
+    case 0x07:
+    case 0x08:
+    case 0x09:
+    case 0x12:
+    case 0x17: return Qt::black;
     default: return toQColor(c);
     }
 }

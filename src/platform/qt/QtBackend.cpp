@@ -17,9 +17,9 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QSessionManager>

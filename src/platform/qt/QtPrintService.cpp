@@ -79,7 +79,8 @@ public:
             if (painter_.isActive()) painter_.end();
             if (pdf_ && !failed_) {
                 const QByteArray& bytes = pdf_->data();
-                why_ = files::writeFileAtomicOrWhy(file_, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+                why_ = files::writeFileAtomicOrWhy(file_, std::string_view(bytes.constData(),
+                                                                           static_cast<std::size_t>(bytes.size())));
                 if (!why_.empty()) return forms::OutputFailure{file_, why_};
             }
         }
@@ -114,7 +115,8 @@ public:
     void box(double x1, double y1, double x2, double y2, const forms::Pen& pen, const forms::Brush& brush) override {
         if (session_.drawing()) session_.painting().box(x1, y1, x2, y2, pen, brush);
     }
-    void ellipse(double cx, double cy, double rx, double ry, const forms::Pen& pen, const forms::Brush& brush) override {
+    void ellipse(double cx, double cy, double rx, double ry, const forms::Pen& pen,
+                 const forms::Brush& brush) override {
         if (session_.drawing()) session_.painting().ellipse(cx, cy, rx, ry, pen, brush);
     }
     void picture(const std::string& path, double x, double y, double w, double h) override {
@@ -193,7 +195,8 @@ void QtPrintService::followDefaultPrinter() {
 
 std::string QtPrintService::deviceName() {
     knowDefault();
-    return utf8(printer_.isEmpty() ? pdfPath_ : printer_); }
+    return utf8(printer_.isEmpty() ? pdfPath_ : printer_);
+}
 
 forms::PageArea QtPrintService::pageArea(const forms::PageSetup& setup) {
     knowDefault();

@@ -5,9 +5,9 @@
 #include <QString>
 
 #include <map>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QThreadPool;
 
@@ -58,7 +58,7 @@ private:
     void knowDefault();
 
     DocumentMetrics metrics_;
-    QString printer_;  // empty: the PDF file
+    QString printer_; // empty: the PDF file
     QString pdfPath_;
     QString chosenPrinter_, chosenPdf_;
     bool lookUpDefault_ = false;

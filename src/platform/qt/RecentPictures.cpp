@@ -40,7 +40,8 @@ QPixmap pictureFromFile(const QString& path) {
     for (const Kept& k : kept()) {
         if (k.path != path) continue;
         const QFileInfo file(path);
-        if (file.exists() && file.size() == k.size && file.lastModified() == k.modified) return QPixmap::fromImage(k.image);
+        if (file.exists() && file.size() == k.size && file.lastModified() == k.modified)
+            return QPixmap::fromImage(k.image);
         forget(path);
         break;
     }

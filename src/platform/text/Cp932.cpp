@@ -22,7 +22,8 @@ constexpr char32_t Replacement = 0xFFFD;
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv_open ") + from + " → " + to);
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv_open ") + from + " → " + to);
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
@@ -118,10 +119,8 @@ bool encodeWith(std::string_view utf8, std::string& out, OnUnstorable onUnstorab
             continue;
         }
         for (char32_t cp : chars) {
-            if (auto one = encodeChar(cp))
-                out += *one;
-            else if (!onUnstorable(out))
-                return false;
+            if (auto one = encodeChar(cp)) out += *one;
+            else if (!onUnstorable(out)) return false;
         }
     }
     return true;

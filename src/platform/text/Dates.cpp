@@ -161,12 +161,9 @@ std::string FormatDate(const Date& d, std::string_view format) {
         case 'd': appendPadded(out, d.Day, n >= 2 ? 2 : 1); break;
         case 'e': appendPadded(out, eraYear, n >= 2 ? 2 : 1); break;
         case 'g':
-            if (n == 1)
-                out += era->letter;
-            else if (n == 2)
-                out += Left(era->name, 1);
-            else
-                out += era->name;
+            if (n == 1) out += era->letter;
+            else if (n == 2) out += Left(era->name, 1);
+            else out += era->name;
             break;
         case 'a': out += WeekdayNames[static_cast<std::size_t>(weekday(d))]; break;
         default: out.append(format.substr(i, n)); break;

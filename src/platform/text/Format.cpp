@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace text {
 
@@ -38,10 +38,8 @@ std::string layout(bool negative, std::string_view intDigits, std::string_view f
     if (roundUp) {
         std::size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0)
-            digits.insert(digits.begin(), '1');
-        else
-            ++digits[i - 1];
+        if (i == 0) digits.insert(digits.begin(), '1');
+        else ++digits[i - 1];
     }
     const std::size_t wholeEnd = digits.size() - m.decimals;
     std::size_t first = 0;

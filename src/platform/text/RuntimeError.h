@@ -36,9 +36,9 @@ std::string describeError(int number);
 RuntimeError errorAt(int number, const std::string& path);
 
 // Checked helpers: raise instead of undefined behaviour.
-double divide(double a, double b);              // b == 0 raises DivisionByZero
-long long intDivide(long long a, long long b);  // "\": truncating; b == 0 raises
-long long intMod(long long a, long long b);     // Mod: sign of a; b == 0 raises
+double divide(double a, double b);                                  // b == 0 raises DivisionByZero
+long long intDivide(long long a, long long b);                      // "\": truncating; b == 0 raises
+long long intMod(long long a, long long b);                         // Mod: sign of a; b == 0 raises
 void checkIndex(long long index, long long lower, long long upper); // Subscript outside
 
 } // namespace text

@@ -38,9 +38,7 @@ long Len(std::string_view s) {
     return n;
 }
 
-std::string Left(std::string_view s, long n) {
-    return units(s, 0, static_cast<std::size_t>(std::max(n, 0L)));
-}
+std::string Left(std::string_view s, long n) { return units(s, 0, static_cast<std::size_t>(std::max(n, 0L))); }
 
 std::string Right(std::string_view s, long n) {
     const long len = Len(s);
@@ -104,7 +102,8 @@ std::string String(long n, std::string_view ch) {
 
 std::string blankControlBreaks(std::string_view s) {
     std::string out(s);
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    std::replace_if(
+        out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
     return out;
 }
 
@@ -117,7 +116,8 @@ std::string asciiLower(std::string_view s) {
 
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&lower](char x, char y) { return lower(x) == lower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&lower](char x, char y) { return lower(x) == lower(y); });
 }
 
 } // namespace text

@@ -35,9 +35,9 @@ std::string RTrim(std::string_view s);
 
 // Invalid UTF-8 counts and comes back as U+FFFD. Counts below zero act as
 // zero; a start below 1 acts as 1.
-long Len(std::string_view s);                    // characters
-std::string Left(std::string_view s, long n);    // first n characters
-std::string Right(std::string_view s, long n);   // last n characters
+long Len(std::string_view s);                                      // characters
+std::string Left(std::string_view s, long n);                      // first n characters
+std::string Right(std::string_view s, long n);                     // last n characters
 std::string Mid(std::string_view s, long start, long length = -1); // 1-based start; negative = to the end
 // 1-based position of needle in hay from start (1-based), 0 when absent.
 // An empty needle gives start while start <= Len(hay), else 0.

@@ -1,11 +1,11 @@
 #include "reports/game/frmPfEntryList.h"
 
 #include "core/gameRecords.h"
-#include "reports/game/modPfPreparePrint.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
 #include "platform/text/Strings.h"
+#include "reports/game/modPfPreparePrint.h"
 
 #include <array>
 
@@ -14,8 +14,9 @@ namespace {
 // The columns: x of the rules, and each cell's left, width and alignment.
 constexpr std::array<double, 8> RuleX{240, 780, 1440, 4020, 4620, 5220, 6360, 11040};
 using Column = ReportWindow::Column;
-constexpr Column ColNo{300, 435, forms::vbCenter}, ColTeam{840, 555, forms::vbCenter}, ColName{1500, 2475, forms::vbLeftJustify},
-    ColAge{4080, 495, forms::vbCenter}, ColGender{4680, 495, forms::vbCenter}, ColLocation{5280, 1035, forms::vbCenter},
+constexpr Column ColNo{300, 435, forms::vbCenter}, ColTeam{840, 555, forms::vbCenter},
+    ColName{1500, 2475, forms::vbLeftJustify}, ColAge{4080, 495, forms::vbCenter},
+    ColGender{4680, 495, forms::vbCenter}, ColLocation{5280, 1035, forms::vbCenter},
     ColBelong{6420, 4575, forms::vbLeftJustify};
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "core/helpers.h"
 #include "core/players.h"
 #include "core/rankOneGame.h"
+#include "platform/text/Format.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "reports/reportCells.h"
-#include "platform/text/Format.h"
 
 #include <array>
 

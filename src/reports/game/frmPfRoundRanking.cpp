@@ -3,9 +3,9 @@
 #include "core/gameRecords.h"
 #include "core/helpers.h"
 #include "core/players.h"
+#include "platform/text/Format.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "reports/reportCells.h"
-#include "platform/text/Format.h"
 
 #include <array>
 
@@ -30,7 +30,8 @@ void frmPfRoundRanking::design() {
     designLabel(lblPage, {5198, 14760, 915, "", forms::vbCenter});
     designLine(linTop, 180, 840, 11100, 840, forms::vbButtonText, 2);
     for (std::size_t i = 0; i < RuleX.size(); ++i)
-        designLine(linTate[static_cast<int>(i)], RuleX[i], 840, RuleX[i], 1200, forms::vbBlack, i == 5 || i == 6 ? 1 : 2);
+        designLine(linTate[static_cast<int>(i)], RuleX[i], 840, RuleX[i], 1200, forms::vbBlack,
+                   i == 5 || i == 6 ? 1 : 2);
     designLine(linScoreTate[0], 3660, 840, 3660, 1200, forms::RGB(255, 0, 0), 1, false);
 
     designLabel(lblNoNo, {180, 900, 465, "順位", forms::vbCenter});
@@ -61,7 +62,8 @@ bool frmPfRoundRanking::pfDataSet() {
         startWalk("参加 " + text::Format(gintEntryCount, "0") + "名", "ベスト・コース");
         const int16_t holes = gtypGame.Hole;
         w_ = columnWidth(HolesBand, holes);
-        for (int h = 1; h < holes; ++h) loadRule(linScoreTate, HolesLeft + h * w_, linTop.Y1(), HolesLeft + h * w_, 1200);
+        for (int h = 1; h < holes; ++h)
+            loadRule(linScoreTate, HolesLeft + h * w_, linTop.Y1(), HolesLeft + h * w_, 1200);
         for (int h = 0; h < holes; ++h)
             loadLabel(lblScore, HolesLeft + h * w_, linTop.Y1() + TextOffset, w_, text::Format(h + 1, "0"));
         if (gtypGame.HandiCapKind == 0) lblHcTittle.setCaption("");

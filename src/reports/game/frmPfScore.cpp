@@ -2,10 +2,10 @@
 
 #include "core/gameRecords.h"
 #include "core/players.h"
-#include "reports/game/modPfPreparePrint.h"
-#include "reports/reportCells.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "reports/game/modPfPreparePrint.h"
+#include "reports/reportCells.h"
 
 #include <array>
 

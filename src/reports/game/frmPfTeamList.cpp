@@ -1,9 +1,9 @@
 #include "reports/game/frmPfTeamList.h"
 
 #include "core/gameRecords.h"
+#include "platform/text/Format.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "reports/reportCells.h"
-#include "platform/text/Format.h"
 
 #include <array>
 
@@ -51,7 +51,8 @@ void frmPfTeamList::design() {
 
 bool frmPfTeamList::pfDataSet() {
     return trappedPass("frmPfTeamList::pfDataSet(): ", [this] {
-        startWalk("参加 " + text::Format(gintTeamCount, "0") + "ﾁｰﾑ、" + text::Format(glngRankRowsMax() + 1, "0") + "名",
+        startWalk("参加 " + text::Format(gintTeamCount, "0") + "ﾁｰﾑ、" + text::Format(glngRankRowsMax() + 1, "0") +
+                      "名",
                   "チーム一覧表");
         if (gtypGame.HandiCapKind == 0) lblHcTittle.setCaption("");
         layOutMembers<typRankRow>(gtypRankRows, gtypGame.TeamHowtoRank != 0, gstrPrintGameDate, rankHandicapText);

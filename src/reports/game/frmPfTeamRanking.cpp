@@ -1,8 +1,8 @@
 #include "reports/game/frmPfTeamRanking.h"
 
 #include "core/gameRecords.h"
-#include "reports/game/modPfPreparePrint.h"
 #include "platform/text/Format.h"
+#include "reports/game/modPfPreparePrint.h"
 
 #include <array>
 
@@ -12,7 +12,9 @@ constexpr std::array<double, 8> RuleX{240, 780, 1320, 1860, 2400, 3420, 4320, 11
 
 } // namespace
 
-frmPfTeamRanking::frmPfTeamRanking() : TeamRankingReport("frmPfTeamRanking", static_cast<int>(RuleX.size())) { design(); }
+frmPfTeamRanking::frmPfTeamRanking() : TeamRankingReport("frmPfTeamRanking", static_cast<int>(RuleX.size())) {
+    design();
+}
 
 void frmPfTeamRanking::design() {
     designFrame({9210, 1845, 300, 10785, 8895, 9420, 1575});
@@ -42,7 +44,8 @@ void frmPfTeamRanking::design() {
 
 bool frmPfTeamRanking::pfDataSet() {
     return trappedPass("frmPfTeamRanking::pfDataSet(): ", [this] {
-        startWalk("参加 " + text::Format(gintTeamCount, "0") + "ﾁｰﾑ、" + text::Format(glngRankRowsMax() + 1, "0") + "名",
+        startWalk("参加 " + text::Format(gintTeamCount, "0") + "ﾁｰﾑ、" + text::Format(glngRankRowsMax() + 1, "0") +
+                      "名",
                   "チーム順位表");
         layOutTeams(gtypRankRows, gtypGame.TeamHowtoRank != 0);
     });

@@ -9,13 +9,13 @@
 #include "core/rememberedChoices.h"
 #include "core/resultRecords.h"
 #include "core/teamRanking.h"
-#include "reports/game/modPfPreparePrint.h"
-#include "tally/frmCategory.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/text/RuntimeError.h"
 #include "platform/text/Strings.h"
+#include "reports/game/modPfPreparePrint.h"
+#include "tally/frmCategory.h"
 
 #include <array>
 
@@ -64,7 +64,7 @@ frmSelectPrintScore::frmSelectPrintScore()
     txtTittle2.setIMEMode(forms::vbIMEHiragana);
     fraScore.Move(300, 1140, 9615, 2415);
     fraScore.setCaption("印刷物");
-    constexpr std::array<const char*, 6> captions{"参加者一覧表", "スコア表", "総合順位表",
+    constexpr std::array<const char*, 6> captions{"参加者一覧表",   "スコア表",     "総合順位表",
                                                   "ベスト・コース", "チーム一覧表", "チーム順位表"};
     constexpr std::array<double, 6> lefts{600, 600, 600, 5040, 5040, 5040}, tops{360, 744, 1200, 435, 810, 1200};
     for (int i = 0; i < 6; ++i) {

@@ -11,7 +11,7 @@ class Form;
 // Print parameters that the report choosers set and the report windows read
 // (the game's date and counts are core globals, core/globals.h; the season
 // ones are declared with the season computations, core/resultRecords.h).
-extern int16_t gintBelongOrLocation;  // season total ranking's extra column: 0 none, 1 affiliation, 2 region
+extern int16_t gintBelongOrLocation; // season total ranking's extra column: 0 none, 1 affiliation, 2 region
 
 // The preparation of each report: counts the report window's pages and hands
 // it to the print engine. mode 0 previews, 1 prints at once, any other value

@@ -12,8 +12,9 @@ namespace {
 constexpr std::array<double, 8> RuleX{240, 780, 1500, 4080, 4740, 5400, 6540, 11040};
 using Column = ReportWindow::Column;
 constexpr Column ColNo{300, 435, forms::vbCenter}, ColGames{840, 615, forms::vbCenter},
-    ColName{1560, 2475, forms::vbLeftJustify}, ColAge{4140, 555, forms::vbCenter}, ColGender{4800, 555, forms::vbCenter},
-    ColLocation{5460, 1035, forms::vbCenter}, ColBelong{6600, 4395, forms::vbLeftJustify};
+    ColName{1560, 2475, forms::vbLeftJustify}, ColAge{4140, 555, forms::vbCenter},
+    ColGender{4800, 555, forms::vbCenter}, ColLocation{5460, 1035, forms::vbCenter},
+    ColBelong{6600, 4395, forms::vbLeftJustify};
 
 } // namespace
 

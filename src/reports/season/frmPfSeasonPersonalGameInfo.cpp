@@ -46,8 +46,8 @@ bool frmPfSeasonPersonalGameInfo::pfDataSet() {
             const typGameInfo& game = seasoncells::takeGameHeader(row.GameIndex);
             if (beginRow()) {
                 openingCells(j, row);
-                cell(lblHandR, text::Format(game.Hole * game.Round, "0") + "H\r\n(" + text::Format(game.Hole, "0") + "x" +
-                                   text::Format(game.Round, "0") + ")");
+                cell(lblHandR, text::Format(game.Hole * game.Round, "0") + "H\r\n(" + text::Format(game.Hole, "0") +
+                                   "x" + text::Format(game.Round, "0") + ")");
                 cell(lblGameTittle, game.Tittle);
                 // No course or series: a dash in the middle of the cell.
                 if (game.CourceID < 1) cell(lblCource, "-").setAlignment(forms::vbCenter);

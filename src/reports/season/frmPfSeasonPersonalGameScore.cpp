@@ -49,7 +49,7 @@ bool frmPfSeasonPersonalGameScore::pfDataSet() {
                 cell(lblHandR, text::Format(game.Hole * game.Round, "0") + "H");
                 for (int32_t k = 0; k < rounds; ++k) {
                     // "／": this game has no such course; "-": not completed.
-                    const std::string score = k >= game.Round       ? "／"
+                    const std::string score = k >= game.Round         ? "／"
                                               : row.RoundScore(k) < 1 ? "-"
                                                                       : text::Format(row.RoundScore(k), "0");
                     cell(lblRound, score, CourseLeft + k * w, w);

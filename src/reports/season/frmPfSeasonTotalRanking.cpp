@@ -159,8 +159,8 @@ bool frmPfSeasonTotalRanking::pfDataSet() {
             const typSeasonScore& r = gtypSeasonTotalRows.item(j);
             if (beginRow()) {
                 if (gintTotalRankingMode == 3) {
-                    const bool starts = r.Games != group.games || r.RoundsDone != group.courses ||
-                                        r.HolesDone != group.holes;
+                    const bool starts =
+                        r.Games != group.games || r.RoundsDone != group.courses || r.HolesDone != group.holes;
                     if (starts) group = {r.Games, r.RoundsDone, r.HolesDone};
                     rowRule(starts);
                 } else if (gintTotalRankingMode != 4 && belowMinimum(r) && !doubleRuleDrawn) {

@@ -93,12 +93,12 @@ frmPrintTotalGames::frmPrintTotalGames()
       txtKiteiHole(fraTotalRanking, "txtKiteiHole"), Frame1(fraTotalRanking, "Frame1"),
       optBelongOrLocation(Frame1, "optBelongOrLocation", 3), btnTotalRanking(fraTotalRanking, "btnTotalRanking"),
       Frame2(*this, "Frame2"), chkJudgeBirthday(Frame2, "chkJudgeBirthday"), Frame3(*this, "Frame3"),
-      optHandicap(Frame3, "optHandicap", 2), fraBestGame(*this, "fraBestGame"),
-      btnBestGame(fraBestGame, "btnBestGame"), fraBestRound(*this, "fraBestRound"),
-      btnBestRound(fraBestRound, "btnBestRound"), fraTeamList(*this, "fraTeamList"),
-      btnTeamList(fraTeamList, "btnTeamList"), fraTeamRanking(*this, "fraTeamRanking"),
-      optTeamHowtoRank(fraTeamRanking, "optTeamHowtoRank", 2), btnTeamRanking(fraTeamRanking, "btnTeamRanking"),
-      fraPrivateRanking(*this, "fraPrivateRanking"), optPrivateGames(fraPrivateRanking, "optPrivateGames", 3),
+      optHandicap(Frame3, "optHandicap", 2), fraBestGame(*this, "fraBestGame"), btnBestGame(fraBestGame, "btnBestGame"),
+      fraBestRound(*this, "fraBestRound"), btnBestRound(fraBestRound, "btnBestRound"),
+      fraTeamList(*this, "fraTeamList"), btnTeamList(fraTeamList, "btnTeamList"),
+      fraTeamRanking(*this, "fraTeamRanking"), optTeamHowtoRank(fraTeamRanking, "optTeamHowtoRank", 2),
+      btnTeamRanking(fraTeamRanking, "btnTeamRanking"), fraPrivateRanking(*this, "fraPrivateRanking"),
+      optPrivateGames(fraPrivateRanking, "optPrivateGames", 3),
       btnPrivateRanking(fraPrivateRanking, "btnPrivateRanking"), fraPrivateScore(*this, "fraPrivateScore"),
       btnPrivateScore(fraPrivateScore, "btnPrivateScore"), btnOK(*this, "btnOK") {
     design();
@@ -127,8 +127,8 @@ void frmPrintTotalGames::design() {
     place(Frame3, 300, 6600, 4575, 735, "ハンディキャップ");
     place(optHandicap[0], 90, 330, 2055, 300, "ｹﾞｰﾑ毎の設定で集計");
     place(optHandicap[1], 2160, 330, 2385, 300, "ﾊﾝﾃﾞｨｷｬｯﾌﾟ無しで集計");
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&Frame2, &chkJudgeBirthday, &Frame3,
-                                                                    &optHandicap[0], &optHandicap[1]})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Frame2, &chkJudgeBirthday, &Frame3, &optHandicap[0], &optHandicap[1]})
         c->setFont(kSmallFont);
 
     designRightColumn();
@@ -204,8 +204,8 @@ void frmPrintTotalGames::designRightColumn() {
 }
 
 void frmPrintTotalGames::wireEvents() {
-    std::vector<forms::Control*> order{&txtTittle1, &txtTittle2, &chkEntryBelong, &optEntry[0], &optEntry[1],
-                                       &btnEntryList, &btnCategory};
+    std::vector<forms::Control*> order{&txtTittle1,  &txtTittle2,   &chkEntryBelong, &optEntry[0],
+                                       &optEntry[1], &btnEntryList, &btnCategory};
     for (int basis : {3, 1, 0, 5, 2, 4}) {
         order.push_back(&optTotalRankingMode[basis]);
         if (basis == 1) order.push_back(&txtKiteiGame);
@@ -289,9 +289,9 @@ void frmPrintTotalGames::enableByFormatMix() {
     optTotalRankingMode[5].setValue(true);
     lblKiteiRound.setEnabled(false);
     txtKiteiRound.setEnabled(false);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &fraBestRound, &btnBestRound, &fraTeamList, &btnTeamList, &fraTeamRanking, &optTeamHowtoRank[0],
-             &optTeamHowtoRank[1], &btnTeamRanking})
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&fraBestRound, &btnBestRound, &fraTeamList,
+                                                                    &btnTeamList, &fraTeamRanking, &optTeamHowtoRank[0],
+                                                                    &optTeamHowtoRank[1], &btnTeamRanking})
         c->setEnabled(false);
 }
 

@@ -79,33 +79,40 @@ void frmPrintTotalGames::printSeasonReport(int16_t kind, const std::function<boo
 }
 
 void frmPrintTotalGames::btnEntryList_Click() {
-    printSeasonReport(1, [this] { return gsCalSeasonEntryList(mintSortBelong, mintNameOrEntries); },
-                      gfPrintSeasonEntryList);
+    printSeasonReport(
+        1, [this] { return gsCalSeasonEntryList(mintSortBelong, mintNameOrEntries); }, gfPrintSeasonEntryList);
 }
 
 // Prints what the category leaves, even no row at all.
 void frmPrintTotalGames::btnTotalRanking_Click() {
-    printSeasonReport(kKindByBasis, [this] {
-        if (gsCalSeasonTotalRanking()) return true;
-        psFilterTotalRankingByCategory();
-        return false;
-    }, gfPrintSeasonTotalRanking);
+    printSeasonReport(
+        kKindByBasis,
+        [this] {
+            if (gsCalSeasonTotalRanking()) return true;
+            psFilterTotalRankingByCategory();
+            return false;
+        },
+        gfPrintSeasonTotalRanking);
 }
 
 void frmPrintTotalGames::btnBestGame_Click() {
-    printSeasonReport(3, [] { return gsCalSeasonGameRanking(); }, gfPrintSeasonGameRanking);
+    printSeasonReport(
+        3, [] { return gsCalSeasonGameRanking(); }, gfPrintSeasonGameRanking);
 }
 
 void frmPrintTotalGames::btnBestRound_Click() {
-    printSeasonReport(5, [] { return gsCalSeasonGameRanking(); }, gfPrintSeasonRoundRanking);
+    printSeasonReport(
+        5, [] { return gsCalSeasonGameRanking(); }, gfPrintSeasonRoundRanking);
 }
 
 void frmPrintTotalGames::btnTeamList_Click() {
-    printSeasonReport(6, [] { return gsCalSeasonTeamList(); }, gfPrintSeasonTeamList);
+    printSeasonReport(
+        6, [] { return gsCalSeasonTeamList(); }, gfPrintSeasonTeamList);
 }
 
 void frmPrintTotalGames::btnTeamRanking_Click() {
-    printSeasonReport(7, [] { return gsCalSeasonTeamList() || gsCalSeasonTeamRanking(); }, gfPrintSeasonTeamRanking);
+    printSeasonReport(
+        7, [] { return gsCalSeasonTeamList() || gsCalSeasonTeamRanking(); }, gfPrintSeasonTeamRanking);
 }
 
 int32_t frmPrintTotalGames::chooseSeasonPlayer(int16_t kind) {

@@ -56,7 +56,8 @@ bool showsText(const QImage& image, const QString& text, const QFont& font) {
         for (int left = 0; left + glyphs.width() <= shown.width(); ++left) {
             bool same = true;
             for (int y = 0; same && y < glyphs.height(); ++y)
-                for (int x = 0; same && x < glyphs.width(); ++x) same = close(shown.pixel(left + x, top + y), glyphs.pixel(x, y));
+                for (int x = 0; same && x < glyphs.width(); ++x)
+                    same = close(shown.pixel(left + x, top + y), glyphs.pixel(x, y));
             if (same) return true;
         }
     }

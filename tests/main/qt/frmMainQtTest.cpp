@@ -9,11 +9,11 @@
 #include "platform/qt/ControlWidgets.h"
 #include "reports/game/frmSelectPrintScore.h"
 #include "reports/season/frmPrintTotalGames.h"
-#include "support/qt/QtDesktop.h"
-#include "support/qt/Screenshot.h"
 #include "support/DataFolder.h"
 #include "support/GridCells.h"
 #include "support/TempHome.h"
+#include "support/qt/QtDesktop.h"
+#include "support/qt/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +37,11 @@ protected:
     }
 
     void writeGames() {
-        const char* titles[] = {"春季リーグ第1戦", "春季リーグ第2戦", "練習会", "春季リーグ第3戦", "全道大会 予選",
-                                "全道大会 決勝", "秋季リーグ開幕戦", "秋季リーグ第2戦", "秋季リーグ第3戦",
-                                "親睦大会", "秋季リーグ最終戦", "納会"};
-        const int shapes[][2] = {{9, 4}, {9, 4}, {9, 2}, {9, 4}, {18, 2}, {18, 2},
-                                 {9, 4}, {9, 4}, {12, 3}, {9, 2}, {9, 4}, {9, 2}};
+        const char* titles[] = {"春季リーグ第1戦", "春季リーグ第2戦", "練習会",           "春季リーグ第3戦",
+                                "全道大会 予選",   "全道大会 決勝",   "秋季リーグ開幕戦", "秋季リーグ第2戦",
+                                "秋季リーグ第3戦", "親睦大会",        "秋季リーグ最終戦", "納会"};
+        const int shapes[][2] = {{9, 4}, {9, 4}, {9, 2},  {9, 4}, {18, 2}, {18, 2},
+                                 {9, 4}, {9, 4}, {12, 3}, {9, 2}, {9, 4},  {9, 2}};
         const int series[] = {1, 1, 0, 1, 3, 3, 2, 2, 2, 0, 2, 0};
         for (int n = 1; n <= 12; ++n) {
             testsupport::GameEntry g;

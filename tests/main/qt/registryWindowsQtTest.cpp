@@ -148,7 +148,8 @@ TEST_F(RegistryWindowsQt, TheDateHelpShowsItsLinesAsTheTextBreaksThem) {
     int lines = 0;
     QtDesktop::whenNextBoxShows([&](qtui::MessageDialog& box) {
         lines = QtDesktop::shownLines(box);
-        EXPECT_TRUE(box.textLabel()->text().contains(QStringLiteral("形式で入力してください。例). 1940/1/20 or 40/1/20\n")));
+        EXPECT_TRUE(
+            box.textLabel()->text().contains(QStringLiteral("形式で入力してください。例). 1940/1/20 or 40/1/20\n")));
         qtui::saveScreenshotIfAsked(box, "frmPeriod_dateHelp");
     });
     QtDesktop::click(f.btnHelpDate);

@@ -82,8 +82,10 @@ TEST_F(FileOps, AWriteThatFailsAnywhereLeavesTheOldFileWholeAndNoLeftovers) {
     struct Case {
         fault::Kind kind;
         long bytes;
-    } cases[] = {{fault::Kind::WriteAfterBytes, 0}, {fault::Kind::WriteAfterBytes, 4},
-                 {fault::Kind::Flush, 0}, {fault::Kind::Rename, 0}};
+    } cases[] = {{fault::Kind::WriteAfterBytes, 0},
+                 {fault::Kind::WriteAfterBytes, 4},
+                 {fault::Kind::Flush, 0},
+                 {fault::Kind::Rename, 0}};
     for (const auto& c : cases) {
         fault::arm(c.kind, c.bytes);
         EXPECT_FALSE(files::writeFileAtomic(path, "a much longer new content")) << int(c.kind);
@@ -125,9 +127,12 @@ TEST_F(FileOps, AnUnwritableFileSaysWhy) {
         int error;
     };
     const Case cases[] = {
-        {home.file("data/a.txt/x.pdf"), ENOTDIR}, {home.file("missing/x.pdf"), ENOENT},
-        {folder, EISDIR},                         {locked, EACCES},
-        {home.file("data/new.pdf"), 0},           {path, 0},
+        {home.file("data/a.txt/x.pdf"), ENOTDIR},
+        {home.file("missing/x.pdf"), ENOENT},
+        {folder, EISDIR},
+        {locked, EACCES},
+        {home.file("data/new.pdf"), 0},
+        {path, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -1,5 +1,5 @@
-#include "platform/files/FileOps.h"
 #include "platform/files/Folders.h"
+#include "platform/files/FileOps.h"
 #include "support/LockHolder.h"
 #include "support/TempHome.h"
 #include "support/files/FileFaults.h"
@@ -30,7 +30,8 @@ TEST(Folders, DocumentsFolderFromUserDirsCreatedWhenMissing) {
         std::string expected;
     } cases[] = {
         {"", home.path().string() + "/Documents"},
-        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", home.path().string() + "/文書"},
+        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/文書\"\n",
+         home.path().string() + "/文書"},
         {"XDG_DOCUMENTS_DIR=\"" + home.file("abs/docs") + "\"\r\n", home.file("abs/docs")},
         {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", home.path().string() + "/Documents"},
         {"\xEF\xBB\xBFXDG_DOCUMENTS_DIR=\"$HOME/bom\"\n", home.path().string() + "/bom"},

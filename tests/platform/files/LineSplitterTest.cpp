@@ -22,7 +22,8 @@ std::string show(std::size_t begin, std::size_t textEnd, std::size_t end, std::s
 std::vector<std::string> split(std::string_view text) {
     std::vector<std::string> lines;
     LineSplitter splitter(text);
-    for (LineSplitter::Line at; splitter.next(at);) lines.push_back(show(at.begin, at.textEnd, at.end, at.eq, at.ascii));
+    for (LineSplitter::Line at; splitter.next(at);)
+        lines.push_back(show(at.begin, at.textEnd, at.end, at.eq, at.ascii));
     return lines;
 }
 
@@ -80,16 +81,15 @@ TEST(LineSplitter, SplitsTextsIntoLinesWithTheirFirstEqualsAndAsciiFlag) {
         {"CR as the last byte of a window", a(63) + "\r", {"0 63 64 63 ascii"}},
         {"break at a window's start", a(64) + "\n\x80", {"0 64 65 64 ascii", "65 66 66 66 high"}},
         {"high byte at a window's end", a(63) + "\x80" + "\nb", {"0 64 65 64 high", "65 66 66 66 ascii"}},
-        {"value over several windows", "key=" + a(300) + "\r\nx",
-         {"0 304 306 3 ascii", "306 307 307 307 ascii"}},
+        {"value over several windows", "key=" + a(300) + "\r\nx", {"0 304 306 3 ascii", "306 307 307 307 ascii"}},
         {"high byte deep in a long line", a(250) + "\x93" + a(49) + "=\n", {"0 301 302 300 high"}},
         {"a whole text without a break", a(1000), {"0 1000 1000 1000 ascii"}},
     };
     for (std::size_t p : {15, 16, 31, 32, 63, 64, 127, 128})
-        cases.push_back({"= at " + std::to_string(p), a(p) + "=v\r\n",
-                         {show(0, p + 2, p + 4, p, true)}});
+        cases.push_back({"= at " + std::to_string(p), a(p) + "=v\r\n", {show(0, p + 2, p + 4, p, true)}});
     for (std::size_t p : {15, 16, 31, 32, 63, 64})
-        cases.push_back({"= at " + std::to_string(p) + " on a second line", "k\n" + a(p - 2) + "=\n",
+        cases.push_back({"= at " + std::to_string(p) + " on a second line",
+                         "k\n" + a(p - 2) + "=\n",
                          {"0 1 2 1 ascii", show(2, p + 1, p + 2, p, true)}});
     for (const Case& c : cases) {
         EXPECT_EQ(splitExact(c.text), c.lines) << c.name;
@@ -122,8 +122,7 @@ TEST(LineMasks, Sse2AndByteByByteMasksAgree) {
     const std::string_view special = "\r\n=\x7f\x80\xff\x00a"sv;
     for (int n = 0; n < 20000; ++n) {
         char block[files::detail::kLineBlock];
-        for (char& c : block)
-            c = n % 2 ? static_cast<char>(random()) : special[random() % special.size()];
+        for (char& c : block) c = n % 2 ? static_cast<char>(random()) : special[random() % special.size()];
         const files::detail::LineMasks sse2 = files::detail::lineMasksSse2(block);
         const files::detail::LineMasks scalar = files::detail::lineMasksScalar(block);
         ASSERT_EQ(sse2.lf, scalar.lf);
@@ -137,7 +136,8 @@ TEST(LineMasks, Sse2AndByteByByteMasksAgree) {
 }
 
 TEST(LineMasks, MarkEachKindOfByte) {
-    const char block[] = "\n\r=\x80" "a\xff\r\n====\x7f\x01\x00\n";
+    const char block[] = "\n\r=\x80"
+                         "a\xff\r\n====\x7f\x01\x00\n";
     const files::detail::LineMasks m = files::detail::lineMasksScalar(block);
     EXPECT_EQ(m.lf, 0b1000'0000'1000'0001u);
     EXPECT_EQ(m.cr, 0b0000'0000'0100'0010u);

@@ -1,5 +1,5 @@
-#include "platform/files/FileOps.h"
 #include "platform/files/Profile.h"
+#include "platform/files/FileOps.h"
 #include "support/TempHome.h"
 #include "support/files/FileFaults.h"
 
@@ -10,10 +10,10 @@
 
 using files::getProfileString;
 using files::writeProfileString;
+using std::nullopt;
 using testsupport::readBytes;
 using testsupport::TempHome;
 using testsupport::writeBytes;
-using std::nullopt;
 
 namespace {
 
@@ -48,27 +48,26 @@ struct Profile : ::testing::Test {
 } // namespace
 
 TEST_F(Profile, ReadsNamesWithoutCaseAndValuesTrimmedWithQuotes) {
-    writeBytes(ini,
-               "Stray=before any section\r\n"
-               "[Setup]\r\n"
-               "Hole=8\r\n"
-               "  Round  =  3  \r\n"
-               "Quoted=\"a b\"\r\n"
-               "Empty=\r\n"
-               "Dup=1\r\n"
-               "Dup=2\r\n"
-               "Eq=a=b\r\n"
-               "[ setup ]\r\n"
-               "Hole=9\r\n"
-               "Late=in the second one\r\n");
+    writeBytes(ini, "Stray=before any section\r\n"
+                    "[Setup]\r\n"
+                    "Hole=8\r\n"
+                    "  Round  =  3  \r\n"
+                    "Quoted=\"a b\"\r\n"
+                    "Empty=\r\n"
+                    "Dup=1\r\n"
+                    "Dup=2\r\n"
+                    "Eq=a=b\r\n"
+                    "[ setup ]\r\n"
+                    "Hole=9\r\n"
+                    "Late=in the second one\r\n");
     struct Case {
         std::string section, key;
         std::optional<std::string> value;
     } cases[] = {
-        {"Setup", "Hole", "8"},          {"SETUP", "hOLE", "8"},   {" Setup ", " Round ", "3"},
-        {"Setup", "Quoted", "\"a b\""},  {"Setup", "Empty", ""},   {"Setup", "Dup", "1"},
-        {"Setup", "Eq", "a=b"},          {"Setup", "Late", nullopt}, {"Setup", "Stray", nullopt},
-        {"Setup", "Missing", nullopt},   {"Other", "Hole", nullopt},
+        {"Setup", "Hole", "8"},         {"SETUP", "hOLE", "8"},     {" Setup ", " Round ", "3"},
+        {"Setup", "Quoted", "\"a b\""}, {"Setup", "Empty", ""},     {"Setup", "Dup", "1"},
+        {"Setup", "Eq", "a=b"},         {"Setup", "Late", nullopt}, {"Setup", "Stray", nullopt},
+        {"Setup", "Missing", nullopt},  {"Other", "Hole", nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(getProfileString(ini, c.section, c.key), c.value) << c.section << "/" << c.key;
@@ -78,13 +77,16 @@ TEST_F(Profile, ReadsNamesWithoutCaseAndValuesTrimmedWithQuotes) {
 TEST_F(Profile, DecodesCodePage932BeforeLookingForBracketsAndBreaks) {
     // Trail bytes "[" and "]" inside names and values; "～" maps to U+FF5E;
     // an undecodable byte becomes U+FFFD and the rest of the file still reads.
-    writeBytes(ini, "[" + kChoon932 + "A]\r\n"
-                    "Name=" + kChoon932 + kWave932 + "\r\n"
-                    "[B]\n"
-                    "Bad=\x81\n"
-                    "Next=2\r"
-                    "[C]\r"
-                    "K=3");
+    writeBytes(ini, "[" + kChoon932 +
+                        "A]\r\n"
+                        "Name=" +
+                        kChoon932 + kWave932 +
+                        "\r\n"
+                        "[B]\n"
+                        "Bad=\x81\n"
+                        "Next=2\r"
+                        "[C]\r"
+                        "K=3");
     EXPECT_EQ(getProfileString(ini, "ーA", "Name"), "ー～");
     EXPECT_EQ(getProfileString(ini, "B", "Bad"), "\uFFFD");
     EXPECT_EQ(getProfileString(ini, "B", "Next"), "2");
@@ -128,7 +130,8 @@ TEST_F(Profile, AReplacedValueKeepsItsLineAndEveryOtherByte) {
                                "Hole=8\r\n"
                                "\r\n"
                                "[Tail]\r\n"
-                               "X=" + kChoon932;
+                               "X=" +
+                               kChoon932;
     writeBytes(ini, before);
     EXPECT_TRUE(writeProfileString(ini, "SETUP", "round", "4"));
     std::string expected = before;
@@ -153,8 +156,8 @@ TEST_F(Profile, SeveralValuesGoInOneWriteWhereOneByOneWouldPutThem) {
     const std::string before = "\xEF\xBB\xBF[A]\r\nK=1\r\n\r\n[B]\r\nX=1";
     writeBytes(ini, before);
     EXPECT_EQ(getProfileString(ini, "a", "k"), "1"); // the byte-order mark hides no section
-    const std::vector<files::ProfileValue> values = {
-        {"A", "K", "2"}, {"B", "Y", "3"}, {"New", "Z", "4"}, {"a", "L", "5"}, {" new ", "W", "6"}, {"A", "k", "7"}};
+    const std::vector<files::ProfileValue> values = {{"A", "K", "2"}, {"B", "Y", "3"},     {"New", "Z", "4"},
+                                                     {"a", "L", "5"}, {" new ", "W", "6"}, {"A", "k", "7"}};
     files::fault::arm(files::fault::Kind::Rename);
     EXPECT_FALSE(files::writeProfileValues(ini, values));
     EXPECT_EQ(readBytes(ini), before);
@@ -171,9 +174,9 @@ TEST_F(Profile, SeveralValuesGoInOneWriteWhereOneByOneWouldPutThem) {
 TEST_F(Profile, AGroupOfChangesGoesInOneWriteAsOneByOneWouldMakeThem) {
     const std::string before = "[Setup]\r\nHole=9\r\n[List]\r\nplayer1=7\r\nteam1=A\r\nplayer2=8\r\n[Keep]\r\nK=1\r\n";
     const std::vector<files::ProfileEdit> edits = {
-        {"list", nullopt, nullopt},  {"List", "player1", "9"}, {"List", "team1", "B"}, {"Setup", "Hole", "12"},
-        {"Keep", "K", nullopt},      {"Keep", "L", "2"},       {"New", "N", "3"},      {"list", "team1", nullopt},
-        {"Missing", nullopt, nullopt}};
+        {"list", nullopt, nullopt}, {"List", "player1", "9"},   {"List", "team1", "B"},
+        {"Setup", "Hole", "12"},    {"Keep", "K", nullopt},     {"Keep", "L", "2"},
+        {"New", "N", "3"},          {"list", "team1", nullopt}, {"Missing", nullopt, nullopt}};
     writeBytes(ini, before);
     for (const files::ProfileEdit& e : edits) ASSERT_TRUE(writeProfileString(ini, e.section, e.key, e.value));
     const std::string oneByOne = readBytes(ini);
@@ -342,7 +345,8 @@ TEST_F(Profile, OneSectionReadAloneAnswersAsEveryReadOfTheFile) {
         {"twice: the first counts", "[management]\r\nA=1\r\n[Management]\r\nA=2\r\nC=3\r\n"},
         {"among more than eight", "[S1]\r\n[S2]\r\n[S3]\r\n[S4]\r\n[S5]\r\n[S6]\r\n[S7]\r\n[S8]\r\n[S9]\r\n"
                                   "[Management]\r\nA=1\r\n[S1]\r\nA=5\r\n"},
-        {"a value past 255 bytes, and code page 932", "[Management]\r\nA=" + longValue + "\r\nB=" + kChoon932 + "]\r\n"},
+        {"a value past 255 bytes, and code page 932",
+         "[Management]\r\nA=" + longValue + "\r\nB=" + kChoon932 + "]\r\n"},
         {"LF and CR line ends, no break at the end", "[Management]\nA=1\rB=2\n[X]\rC=3"},
         {"no such section", "[Setup]\r\nA=1\r\n"},
         {"nothing but keys", "A=1\r\n"},

@@ -4,8 +4,8 @@
 #include "support/forms/TestDesktop.h"
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A test-only window holding every kind of control. Every event of every
@@ -101,9 +101,9 @@ void AllControls::logArray(forms::ControlArray<T>& array) {
 
 inline AllControls::AllControls() : Form("AllControls") {
     setClientSize(9000, 6000);
-    for (forms::Control* c : std::vector<forms::Control*>{&txtA, &txtB, &cobList, &cobEdit, &lstSingle, &lstMulti, &chkA,
-                                                          &btnOK, &btnCancel, &picBox, &lblA, &imgA, &hscA, &vscA,
-                                                          &tabBody, &mnuFile_Exit})
+    for (forms::Control* c :
+         std::vector<forms::Control*>{&txtA, &txtB, &cobList, &cobEdit, &lstSingle, &lstMulti, &chkA, &btnOK,
+                                      &btnCancel, &picBox, &lblA, &imgA, &hscA, &vscA, &tabBody, &mnuFile_Exit})
         log(*c);
     logArray(optOne);
     logArray(optTwo);
@@ -115,9 +115,9 @@ inline AllControls::AllControls() : Form("AllControls") {
     cobList.setStyle(forms::vbComboDropdownList);
     lstMulti.setMultiSelect(forms::vbMultiSelectExtended);
     btnCancel.setCancel(true);
-    for (forms::Control* c : std::vector<forms::Control*>{&txtA, &txtB, &cobList, &cobEdit, &lstSingle, &lstMulti, &chkA,
-                                                          &fraOne, &fraTwo, &btnOK, &btnCancel, &picBox, &lblA, &imgA,
-                                                          &hscA, &vscA, &tabBody})
+    for (forms::Control* c :
+         std::vector<forms::Control*>{&txtA, &txtB, &cobList, &cobEdit, &lstSingle, &lstMulti, &chkA, &fraOne, &fraTwo,
+                                      &btnOK, &btnCancel, &picBox, &lblA, &imgA, &hscA, &vscA, &tabBody})
         c->Move(0, 0, 1200, 330);
     for (auto* array : {&optOne, &optTwo})
         for (auto& o : *array) o.Move(0, 0, 1200, 330);

@@ -19,7 +19,8 @@ TEST(EventMembers, EmptyOnesRaiseNothingAndThrowWhenCalled) {
     const Handler fromEmptyFunction = std::function<void()>();
     void (*nullPointer)() = nullptr;
     const Handler fromNullPointer = nullPointer;
-    for (const Handler* e : std::initializer_list<const Handler*>{&unset, &cleared, &fromEmptyFunction, &fromNullPointer}) {
+    for (const Handler* e :
+         std::initializer_list<const Handler*>{&unset, &cleared, &fromEmptyFunction, &fromNullPointer}) {
         EXPECT_FALSE(*e);
         raise(*e); // no handler, no effect
         EXPECT_THROW((*e)(), std::bad_function_call);
@@ -32,7 +33,8 @@ TEST(EventMembers, AHandlerOfItsOwnGetsTheArgumentsAndMayChangeThem) {
         seen.push_back("lambda " + std::to_string(k));
         k = 0;
     };
-    const KeyEvent fromFunction = std::function<void(int16_t&)>([&](int16_t& k) { seen.push_back("function " + std::to_string(k)); });
+    const KeyEvent fromFunction =
+        std::function<void(int16_t&)>([&](int16_t& k) { seen.push_back("function " + std::to_string(k)); });
     int16_t key = 65;
     raise(fromLambda, key);
     EXPECT_EQ(key, 0);

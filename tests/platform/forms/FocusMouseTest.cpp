@@ -30,7 +30,8 @@ TEST_F(FocusFixture, ABoxLosesTheFocusBeforeTheButtonIsClicked) {
     sim::typeText(f.txtA, "5");
     f.take();
     sim::click(f.btnOK);
-    EXPECT_EQ(f.take(), (Events{"txtA:LostFocus", "btnOK:GotFocus", "btnOK:MouseDown", "btnOK:MouseUp", "btnOK:Click"}));
+    EXPECT_EQ(f.take(),
+              (Events{"txtA:LostFocus", "btnOK:GotFocus", "btnOK:MouseDown", "btnOK:MouseUp", "btnOK:Click"}));
 }
 
 TEST_F(FocusFixture, AValidationThatKeepsTheFocusDoesNotLoopAndLosesTheClick) {
@@ -76,10 +77,12 @@ TEST_F(FocusFixture, ThePressedControlKeepsTheMouseUntilRelease) {
     f.lblA.MouseMove = [&](int16_t button, int16_t, double x, double) {
         moves.push_back(std::to_string(button) + "@" + std::to_string(static_cast<int>(x)));
     };
-    f.lblA.MouseUp = [&](int16_t, int16_t, double x, double) { moves.push_back("up@" + std::to_string(static_cast<int>(x))); };
+    f.lblA.MouseUp = [&](int16_t, int16_t, double x, double) {
+        moves.push_back("up@" + std::to_string(static_cast<int>(x)));
+    };
     sim::mouseDown(f.lblA, 100, 10);
     sim::mouseMove(f.lblA, 5000, 10, vbLeftButton); // beyond its right edge
-    sim::mouseMove(f.txtB, 5100, 10, vbLeftButton);  // over another control
+    sim::mouseMove(f.txtB, 5100, 10, vbLeftButton); // over another control
     sim::mouseUp(f.txtB, 5200, 10);
     EXPECT_EQ(moves, (Events{"1@5000", "1@5100", "up@5200"}));
     // Released outside the label: no Click.
@@ -106,7 +109,7 @@ TEST_F(FocusFixture, OptionsRaiseClickOnlyWhenTheyChangeAndGroupByContainer) {
     EXPECT_EQ(f.take(), (Events{"optOne(1):Click"})); // the sibling is cleared silently
     EXPECT_FALSE(f.optOne[0].Value());
     EXPECT_TRUE(f.optTwo[1].Value()); // another frame, another group
-    sim::click(f.optOne[1]); // already selected: nothing beyond the mouse
+    sim::click(f.optOne[1]);          // already selected: nothing beyond the mouse
     EXPECT_EQ(f.take(), (Events{"txtA:LostFocus", "optOne(1):GotFocus", "optOne(1):MouseDown", "optOne(1):MouseUp"}));
 }
 

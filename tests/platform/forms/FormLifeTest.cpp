@@ -15,14 +15,17 @@ TEST(FormLife, AModalFormsScriptRunsAndShowReturnsAfterItUnloads) {
     owner.Show();
     dialog.setStartUpPosition(vbStartUpOwner);
     bool ran = false;
-    desk.runModal(dialog, [&] {
-        ran = true;
-        EXPECT_TRUE(dialog.Visible());
-        EXPECT_TRUE(dialog.Modal());
-        EXPECT_EQ(dialog.Owner(), &owner);
-        sim::typeText(dialog.txtA, "abc");
-        dialog.Unload();
-    }, &owner);
+    desk.runModal(
+        dialog,
+        [&] {
+            ran = true;
+            EXPECT_TRUE(dialog.Visible());
+            EXPECT_TRUE(dialog.Modal());
+            EXPECT_EQ(dialog.Owner(), &owner);
+            sim::typeText(dialog.txtA, "abc");
+            dialog.Unload();
+        },
+        &owner);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(dialog.Loaded());
     EXPECT_TRUE(desk.modal.leftOpen().empty());
@@ -87,10 +90,13 @@ TEST(FormLife, TheSessionEndClosesTheWindowsUnlessOneRefuses) {
 
     AllControls dialog;
     bool ended = true;
-    desk.runModal(dialog, [&] {
-        ended = Form::endSession();
-        dialog.Unload();
-    }, &second);
+    desk.runModal(
+        dialog,
+        [&] {
+            ended = Form::endSession();
+            dialog.Unload();
+        },
+        &second);
     EXPECT_FALSE(ended);
     EXPECT_EQ(asked.size(), 1u);
 
@@ -183,7 +189,7 @@ TEST(FormLife, TheFrameLastSeenIsTheGuessForTheNextWindowOfItsKind) {
     AllControls sizable;
     EXPECT_DOUBLE_EQ(sizable.frameWidth(), 30);
     EXPECT_DOUBLE_EQ(sizable.frameHeight(), 375 + 20 * TwipsPerPixel); // and its menu bar
-    sizable.setBorderStyle(vbFixedDialog); // nothing seen of that kind yet
+    sizable.setBorderStyle(vbFixedDialog);                             // nothing seen of that kind yet
     EXPECT_DOUBLE_EQ(sizable.frameWidth(), 8 * TwipsPerPixel);
     sizable.setBorderStyle(vbBSNone);
     EXPECT_DOUBLE_EQ(sizable.frameWidth(), 0);
@@ -210,7 +216,7 @@ TEST(ControlArrays, ALoadedElementCopiesElementZeroAndStartsHidden) {
     EXPECT_EQ(five.ForeColor(), RGB(255, 0, 0));
     EXPECT_DOUBLE_EQ(five.Width(), 1155);
     EXPECT_EQ(f.Controls().back(), &five); // last in collection order
-    sim::click(five); // hidden: no input
+    sim::click(five);                      // hidden: no input
     five.setVisible(true);
     sim::click(five); // handlers are wired with the Index
     EXPECT_EQ(f.take(), (Events{"lblArr(5):MouseDown", "lblArr(5):MouseUp", "lblArr(5):Click"}));
@@ -248,7 +254,8 @@ TEST(ControlArrays, LoadAndUnloadErrorsAndFormUnload) {
     for (const Label& l : f.lblArr) walked.push_back(l.Index());
     EXPECT_EQ(walked, (std::vector<int>{0, 3, 4, 9, 32767}));
     EXPECT_EQ(f.lblArr[4].Caption(), "zero"); // a fresh copy of element 0
-    EXPECT_EQ((std::vector<int>{f.lblArr.LBound(), f.lblArr.UBound(), f.lblArr.Count()}), (std::vector<int>{0, 32767, 5}));
+    EXPECT_EQ((std::vector<int>{f.lblArr.LBound(), f.lblArr.UBound(), f.lblArr.Count()}),
+              (std::vector<int>{0, 32767, 5}));
     f.lblArr.Unload(4);
     f.lblArr.Unload(32767);
     f.Load();

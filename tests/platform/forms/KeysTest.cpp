@@ -31,7 +31,7 @@ TEST_F(KeysFixture, TextFromCodeRaisesChangeOnlyWhenItDiffersAndIsNeverCut) {
 TEST_F(KeysFixture, TypingHonoursMaxLengthAndCodePage932) {
     f.txtA.setMaxLength(3);
     const long beeps = desk.beeps();
-    sim::typeText(f.txtA, "aé1あ2"); // é is not in code page 932
+    sim::typeText(f.txtA, "aé1あ2");  // é is not in code page 932
     EXPECT_EQ(f.txtA.Text(), "a1あ"); // "2" is past MaxLength
     EXPECT_EQ(desk.beeps() - beeps, 1);
     sim::pressKey(f.txtA, vbKeyBack);
@@ -86,15 +86,13 @@ TEST_F(KeysFixture, APasteIsTakenWholeOrRefusedWholeWithOneBeep) {
         const char* after;
     };
     const Case cases[] = {
-        {"", 0, 0, "12\r\n3", "12"},  // the first line only
-        {"1", 1, 0, "1.9", "1"},       // not 119
-        {"", 0, 0, "2147483648", ""}, // not 2147
-        {"", 0, 0, "7x", ""},
-        {"", 0, 0, "１２", ""},         // full-width digits are not digits
-        {"12", 0, 2, "345", "345"},   // in place of the selection
-        {"123", 3, 0, "45", "123"},   // past MaxLength
-        {"123", 3, 0, "4", "1234"},
-        {"", 0, 0, "", ""},           // an empty clipboard does nothing
+        {"", 0, 0, "12\r\n3", "12"},                          // the first line only
+        {"1", 1, 0, "1.9", "1"},                              // not 119
+        {"", 0, 0, "2147483648", ""},                         // not 2147
+        {"", 0, 0, "7x", ""},         {"", 0, 0, "１２", ""}, // full-width digits are not digits
+        {"12", 0, 2, "345", "345"},                           // in place of the selection
+        {"123", 3, 0, "45", "123"},                           // past MaxLength
+        {"123", 3, 0, "4", "1234"},   {"", 0, 0, "", ""},     // an empty clipboard does nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clipboard);
@@ -289,7 +287,7 @@ TEST_F(KeysFixture, EnterAndSpaceOnAFocusedButtonClickIt) {
 TEST_F(KeysFixture, EscClicksTheCancelButtonAndEnterTheDefaultOne) {
     sim::typeText(f.txtA, "\x1b");
     EXPECT_EQ(f.take(), (Events{"btnCancel:Click"})); // no key events, no focus change
-    sim::typeText(f.txtA, "\r"); // no Default button: the box gets the key
+    sim::typeText(f.txtA, "\r");                      // no Default button: the box gets the key
     EXPECT_EQ(f.take(), (Events{"txtA:KeyDown 13", "txtA:KeyPress 13"}));
     f.btnOK.setDefault(true);
     sim::typeText(f.txtA, "\r");

@@ -22,9 +22,12 @@ TEST(MessageBoxes, TheRecorderKeepsEveryBoxAndAnswersFromItsQueue) {
 }
 
 TEST(MessageBoxes, FirstButtonAnswers) {
-    const std::pair<int, int> cases[] = {{vbOKOnly, vbOK},        {vbOKCancel | vbCritical, vbOK},
-                                         {vbAbortRetryIgnore, vbAbort}, {vbYesNoCancel | vbQuestion, vbYes},
-                                         {vbYesNo, vbYes},        {vbRetryCancel, vbRetry}};
+    const std::pair<int, int> cases[] = {{vbOKOnly, vbOK},
+                                         {vbOKCancel | vbCritical, vbOK},
+                                         {vbAbortRetryIgnore, vbAbort},
+                                         {vbYesNoCancel | vbQuestion, vbYes},
+                                         {vbYesNo, vbYes},
+                                         {vbRetryCancel, vbRetry}};
     for (auto [flags, answer] : cases) EXPECT_EQ(firstButtonAnswer(flags), answer) << flags;
 }
 
@@ -198,7 +201,7 @@ TEST_F(BackendFixture, ServicesGoToTheBackendWhenNothingIsInjected) {
     EXPECT_EQ(MsgBox("?", vbYesNo), vbNo);
     EXPECT_EQ(SaveFileName("印刷", "/tmp/a.pdf", "PDF (*.pdf)"), "");
     EXPECT_DOUBLE_EQ(Screen::Width(), 15000);
-    const std::vector<std::string> expected{"timer off",         "timer on",        "show AllControls", "form 5",
+    const std::vector<std::string> expected{"timer off",         "timer on",         "show AllControls", "form 5",
                                             "modal AllControls", "hide AllControls", "box Lumora",       "save 印刷"};
     EXPECT_EQ(backend.calls, expected);
 }

@@ -6,8 +6,8 @@
 #include "support/qt/QtDesktop.h"
 
 #include <QAbstractItemView>
-#include <QLineEdit>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,8 +75,8 @@ Outcome real(const Scenario& s, bool& qtFocusAgrees) {
     f.take();
     s.real(f, desk);
     QWidget* expected = f.ActiveControl() ? desk.widget(*f.ActiveControl()) : nullptr;
-    qtFocusAgrees = expected && (QApplication::focusWidget() == expected ||
-                                 QApplication::focusWidget() == expected->focusProxy());
+    qtFocusAgrees =
+        expected && (QApplication::focusWidget() == expected || QApplication::focusWidget() == expected->focusProxy());
     Outcome o = finish(f, s.mouseless);
     f.Unload();
     return o;
@@ -101,8 +101,7 @@ QPoint rowCentre(const forms::ListBox& list, int row) {
 }
 
 const Scenario scenarios[] = {
-    {"DigitsOnlyKeyPressAndEnterMovesOn", digitsOnly,
-     [](AllControls& f) { forms::sim::typeText(f.txtA, "1a2\r"); },
+    {"DigitsOnlyKeyPressAndEnterMovesOn", digitsOnly, [](AllControls& f) { forms::sim::typeText(f.txtA, "1a2\r"); },
      [](AllControls&, QtDesktop& d) { d.type("1a2\r"); }},
     {"BackspaceAndCaretKeys", nullptr,
      [](AllControls& f) {

@@ -198,8 +198,9 @@ TEST(CheckBoxWidget, LooksLikeQtsCheckBoxOnItsBackColour) {
     QWidget host;
     host.resize(200, 40);
     host.show();
-    for (const Case& c : {Case{Qt::Unchecked, true, Qt::LeftToRight, 12}, Case{Qt::Checked, true, Qt::LeftToRight, 15},
-                          Case{Qt::PartiallyChecked, true, Qt::RightToLeft, 12}, Case{Qt::Checked, false, Qt::LeftToRight, 15}}) {
+    for (const Case& c :
+         {Case{Qt::Unchecked, true, Qt::LeftToRight, 12}, Case{Qt::Checked, true, Qt::LeftToRight, 15},
+          Case{Qt::PartiallyChecked, true, Qt::RightToLeft, 12}, Case{Qt::Checked, false, Qt::LeftToRight, 15}}) {
         QCheckBox stock(&host);
         qtui::CheckBoxWidget own(&host);
         for (QWidget* w : {static_cast<QWidget*>(&stock), static_cast<QWidget*>(&own)}) {

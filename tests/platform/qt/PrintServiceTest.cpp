@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/forms/Printing.h"
 #include "platform/files/FileOps.h"
+#include "platform/forms/Printing.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/Ink.h"
 #include "platform/qt/QtPrintService.h"
@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <sys/resource.h>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <system_error>
 #include <vector>
 
@@ -187,7 +187,8 @@ TEST_F(PrintService, PicturesSavedTogetherAreTheSameAsOneByOneAndTheirTextsAsDra
     }
     // A picture whose file cannot be written says so; the others are written.
     std::vector<std::unique_ptr<forms::Picture>> pictures;
-    const std::vector<std::string> paths = {home.file("ok1.bmp"), home.file("no-such-folder/x.bmp"), home.file("ok2.bmp")};
+    const std::vector<std::string> paths = {home.file("ok1.bmp"), home.file("no-such-folder/x.bmp"),
+                                            home.file("ok2.bmp")};
     for (const std::string& path : paths) {
         pictures.push_back(std::make_unique<forms::Picture>(1500, 1500));
         draw(*pictures.back(), 0);

@@ -10,13 +10,12 @@
 #include "support/qt/Screenshot.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QTimer>
-#include <QContextMenuEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +23,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -253,7 +253,7 @@ TEST_F(ShownWidgets, TextBoxesTakeOnlyWhatCodePage932Stores) {
 TEST_F(ShownWidgets, ElementsLoadedWhileShownGetWidgets) {
     forms::Label& added = f.lblArr.Load(5);
     ASSERT_NE(QtDesktop::widget(added), nullptr);
-    added.Move(120, 2400, 1500, 330); // where nothing else is
+    added.Move(120, 2400, 1500, 330);                    // where nothing else is
     EXPECT_EQ(shot(added), plain(added, f.BackColor())); // a loaded element starts hidden
     added.setVisible(true);
     EXPECT_EQ(QtDesktop::area(added), QRect(8, 160, 100, 22));

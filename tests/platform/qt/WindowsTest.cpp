@@ -10,8 +10,8 @@
 #include "support/qt/Screenshot.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -265,7 +265,8 @@ TEST(Windows, AMessageBoxTallerThanTheScreenScrollsItsText) {
     forms::setPresenter(nullptr);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     std::string tall = "次のゲームは集計から除きました。";
-    for (int i = 0; i < 80; ++i) tall += "\r\ngame" + std::to_string(i) + ".lmg：ホール数またはコース数が正しくありません。";
+    for (int i = 0; i < 80; ++i)
+        tall += "\r\ngame" + std::to_string(i) + ".lmg：ホール数またはコース数が正しくありません。";
     for (const bool isTall : {true, false}) {
         QSize box;
         bool scrolls = true, buttonShown = false;

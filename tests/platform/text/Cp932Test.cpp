@@ -16,16 +16,16 @@ struct Pair {
 // kinds of characters names and titles are made of.
 TEST(Cp932, RoundTripsTheCharactersThatDifferFromShiftJis) {
     const Pair cases[] = {
-        {"～", "\x81\x60"},     // U+FF5E, not U+301C
+        {"～", "\x81\x60"}, // U+FF5E, not U+301C
         {"ー", "\x81\x5B"},
         {"ｸﾘｯﾌﾟ", "\xB8\xD8\xAF\xCC\xDF"},
         {"①", "\x87\x40"},
-        {"－", "\x81\x7C"},     // U+FF0D, not U+2212
-        {"∥", "\x81\x61"},      // U+2225, not U+2016
+        {"－", "\x81\x7C"}, // U+FF0D, not U+2212
+        {"∥", "\x81\x61"},  // U+2225, not U+2016
         {"￢", "\x81\xCA"},
-        {"髙", "\xFB\xFC"},     // an IBM extension
+        {"髙", "\xFB\xFC"}, // an IBM extension
         {"平成 A\\[]", "\x95\xBD\x90\xAC A\\[]"},
-        {"表", "\x95\x5C"},     // trail byte "\"
+        {"表", "\x95\x5C"}, // trail byte "\"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.utf8);
@@ -39,12 +39,14 @@ TEST(Cp932, RoundTripsTheCharactersThatDifferFromShiftJis) {
 
 TEST(Cp932, BadBytesBecomeReplacementCharactersAndDecodingGoesOn) {
     const Pair cases[] = {
-        {"\uFFFD あ", "\x81\x20\x82\xA0"},  // lead byte before a blank: the blank stays
-        {"A\uFFFDB", "A\xA0" "B"},
-        {"\uFFFD\uFFFDC", "\xFD\xFF" "C"},
-        {"あ\uFFFD", "\x82\xA0\x82"},       // cut at the end
-        {"\uFFFD[", "\x85\x5B"},            // unmapped pair: its ASCII byte is kept
-        {"\uFFFDｱ", "\x85\xA0\xB1"},        // unmapped pair with a non-ASCII trail: one mark
+        {"\uFFFD あ", "\x81\x20\x82\xA0"}, // lead byte before a blank: the blank stays
+        {"A\uFFFDB", "A\xA0"
+                     "B"},
+        {"\uFFFD\uFFFDC", "\xFD\xFF"
+                          "C"},
+        {"あ\uFFFD", "\x82\xA0\x82"}, // cut at the end
+        {"\uFFFD[", "\x85\x5B"},      // unmapped pair: its ASCII byte is kept
+        {"\uFFFDｱ", "\x85\xA0\xB1"},  // unmapped pair with a non-ASCII trail: one mark
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.utf8);
@@ -78,8 +80,7 @@ TEST(Cp932, EveryDecodableCharacterIsStorable) {
     };
     for (int b = 0; b < 256; ++b) check(std::string(1, static_cast<char>(b)));
     for (int lead = 0x81; lead <= 0xFC; ++lead)
-        for (int trail = 0x40; trail <= 0xFC; ++trail)
-            check({static_cast<char>(lead), static_cast<char>(trail)});
+        for (int trail = 0x40; trail <= 0xFC; ++trail) check({static_cast<char>(lead), static_cast<char>(trail)});
 }
 
 TEST(Cp932, ByteLengthAndCutCountEncodedBytes) {

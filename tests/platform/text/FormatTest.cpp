@@ -15,7 +15,7 @@ TEST(Format, MasksRoundTheDecimalValueHalfAwayFromZero) {
         const char* mask;
         const char* expected;
     } cases[] = {
-        {0.145, "0.00", "0.15"},          // the binary value is a little below .145
+        {0.145, "0.00", "0.15"}, // the binary value is a little below .145
         {112.625, "0.00", "112.63"},
         {2.5, "0", "3"},
         {-2.5, "0", "-3"},
@@ -24,9 +24,9 @@ TEST(Format, MasksRoundTheDecimalValueHalfAwayFromZero) {
         {12345, "000", "12345"},
         {59.5013698, "0.000", "59.501"},
         {1e-9, "0.0", "0.0"},
-        {-0.001, "0.00", "0.00"},         // rounds to zero: no "-"
+        {-0.001, "0.00", "0.00"}, // rounds to zero: no "-"
         {-0.0, "0", "0"},
-        {9.995, "0.00", "10.00"},         // carry into the whole part
+        {9.995, "0.00", "10.00"}, // carry into the whole part
         {99.96, "00.0", "100.0"},
         {1.05, "0.0", "1.1"},
         {4.35, "0.0", "4.4"},

@@ -25,11 +25,9 @@ TEST(Numbers, ValReadsTheNumberAtTheStart) {
         const char* text;
         double value;
     } cases[] = {
-        {"1 2", 1},     {" -3.5e1x", -35}, {"", 0},       {"abc", 0},     {"  42", 42},
-        {"+7", 7},      {".5", 0.5},       {"5.", 5},     {"-", 0},       {".", 0},
-        {"1e", 1},      {"1e+", 1},        {"2E2", 200},  {"12abc", 12},  {"1,5", 1},
-        {"&H10", 0},    {"１２", 0},       {"- 1", 0},    {"1e-999", 0},  {"0.1", 0.1},
-        {"\t8", 8},
+        {"1 2", 1}, {" -3.5e1x", -35}, {"", 0},     {"abc", 0}, {"  42", 42},  {"+7", 7},    {".5", 0.5},
+        {"5.", 5},  {"-", 0},          {".", 0},    {"1e", 1},  {"1e+", 1},    {"2E2", 200}, {"12abc", 12},
+        {"1,5", 1}, {"&H10", 0},       {"１２", 0}, {"- 1", 0}, {"1e-999", 0}, {"0.1", 0.1}, {"\t8", 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -42,9 +40,8 @@ TEST(Numbers, WholeNumbersRoundHalvesToEven) {
     const struct {
         double v;
         int expected;
-    } cases[] = {{2.5, 2},   {3.5, 4},   {-2.5, -2}, {-3.5, -4}, {0.5, 0},
-                 {1.5, 2},   {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {32767.4, 32767},
-                 {-32768.5, -32768}};
+    } cases[] = {{2.5, 2},    {3.5, 4},    {-2.5, -2}, {-3.5, -4},       {0.5, 0},          {1.5, 2},
+                 {2.4999, 2}, {2.5001, 3}, {-0.4, 0},  {32767.4, 32767}, {-32768.5, -32768}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
         EXPECT_EQ(CInt(c.v), c.expected);
@@ -61,8 +58,7 @@ TEST(Numbers, OutOfRangeRaisesOverflow) {
         EXPECT_EQ(errorOf([v] { CInt(v); }), err::Overflow) << v;
     for (double v : {2147483647.5, -2147483648.6, 1e10, nan, inf})
         EXPECT_EQ(errorOf([v] { CLng(v); }), err::Overflow) << v;
-    for (double v : {3e9, -2147483649.0, nan, -inf})
-        EXPECT_EQ(errorOf([v] { Fix(v); }), err::Overflow) << v;
+    for (double v : {3e9, -2147483649.0, nan, -inf}) EXPECT_EQ(errorOf([v] { Fix(v); }), err::Overflow) << v;
 }
 
 TEST(Numbers, FixCutsTowardZero) {
@@ -80,9 +76,18 @@ TEST(Numbers, StoredNumbersReadAndWriteAsPlainDigits) {
     EXPECT_EQ(readInt16("12.5"), 12);
     EXPECT_EQ(errorOf([] { readInt16("32768"); }), err::Overflow);
     // Plain digits and what only looks plain read as the general reader does.
-    const std::pair<std::string_view, int32_t> int32Cases[] = {
-        {"70000 ", 70000}, {"-15", -15}, {"007", 7}, {"-0", 0}, {"999999999", 999999999},
-        {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"-", 0}, {"", 0}, {" 5", 5}, {"5-", 5}, {"1,5", 1}};
+    const std::pair<std::string_view, int32_t> int32Cases[] = {{"70000 ", 70000},
+                                                               {"-15", -15},
+                                                               {"007", 7},
+                                                               {"-0", 0},
+                                                               {"999999999", 999999999},
+                                                               {"2147483647", 2147483647},
+                                                               {"-2147483648", INT32_MIN},
+                                                               {"-", 0},
+                                                               {"", 0},
+                                                               {" 5", 5},
+                                                               {"5-", 5},
+                                                               {"1,5", 1}};
     for (const auto& [textIn, expected] : int32Cases) EXPECT_EQ(readInt32(textIn), expected) << textIn;
     EXPECT_EQ(errorOf([] { readInt32("9999999999"); }), err::Overflow);
     EXPECT_EQ(errorOf([] { readInt32("2147483648"); }), err::Overflow);

@@ -7,12 +7,16 @@ namespace {
 using namespace text;
 
 TEST(Strings, InvalidUtf8BecomesOneReplacementPerBrokenSequence) {
-    EXPECT_EQ(toUtf32("a\xE3\x81" "b"), U"a\uFFFDb");      // cut three-byte sequence
-    EXPECT_EQ(toUtf32("\xC0\xAF"), U"\uFFFD\uFFFD");       // overlong "/"
-    EXPECT_EQ(toUtf32("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD"); // encoded surrogate
+    EXPECT_EQ(toUtf32("a\xE3\x81"
+                      "b"),
+              U"a\uFFFDb");                                              // cut three-byte sequence
+    EXPECT_EQ(toUtf32("\xC0\xAF"), U"\uFFFD\uFFFD");                     // overlong "/"
+    EXPECT_EQ(toUtf32("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");           // encoded surrogate
     EXPECT_EQ(toUtf32("\xF4\x90\x80\x80"), U"\uFFFD\uFFFD\uFFFD\uFFFD"); // past U+10FFFF
     EXPECT_EQ(toUtf32("あ\xFF"), U"あ\uFFFD");
-    EXPECT_EQ(fromUtf16(u"\xD800" u"a"), "\uFFFDa");        // lone surrogate
+    EXPECT_EQ(fromUtf16(u"\xD800"
+                        u"a"),
+              "\uFFFDa"); // lone surrogate
     const std::string mixed = "aé€あ😀ｱ";
     EXPECT_EQ(fromUtf16(toUtf16(mixed)), mixed);
     EXPECT_EQ(fromUtf32(toUtf32(mixed)), mixed);

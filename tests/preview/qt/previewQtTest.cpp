@@ -1,10 +1,10 @@
 // The preview as a real window over real page pictures: pictures for people
 // to look at (LUMORA_SCREENSHOTS=<folder>), and printing a range from it
 // into one PDF file read back with pdftotext.
+#include "../previewFixture.h"
 #include "platform/files/FileOps.h"
 #include "support/CommandOutput.h"
 #include "support/TmpfsMount.h"
-#include "../previewFixture.h"
 
 #include "core/teamRanking.h"
 #include "platform/forms/Services.h"
@@ -63,7 +63,8 @@ TEST_F(PreviewQt, Pictures) {
         ASSERT_TRUE(desk.show(f));
         shown = true;
         // The pictures are real bitmaps of the printable area at screen resolution.
-        const QImage full(QString::fromStdString(pfBmpFileName(0, 1))), half(QString::fromStdString(pfBmpFileName(2, 1)));
+        const QImage full(QString::fromStdString(pfBmpFileName(0, 1))),
+            half(QString::fromStdString(pfBmpFileName(2, 1)));
         EXPECT_EQ(full.width(), 762);  // 11426 twips
         EXPECT_EQ(half.height(), 545); // 16358 twips at 50 %
         EXPECT_TRUE(f.VScroll1.Visible());
@@ -236,7 +237,8 @@ TEST_F(PreviewQt, TwoReportsPrintedIntoPdfFilesMakeTwoFiles) {
     EXPECT_TRUE(desk.messages().empty()) << desk.lastMessage().prompt;
 
     const auto& asked = desk.fileDialogs.requests();
-    const std::string first = out + "/** 秋季リーグ **  青空コース.pdf", second = out + "/** 秋季リーグ **  青空コース (2).pdf";
+    const std::string first = out + "/** 秋季リーグ **  青空コース.pdf",
+                      second = out + "/** 秋季リーグ **  青空コース (2).pdf";
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].proposed, first);
     EXPECT_EQ(asked[1].proposed, second);

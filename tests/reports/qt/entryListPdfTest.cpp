@@ -3,8 +3,8 @@
 #include "../reportFixture.h"
 
 #include "preview/modPpPreview.h"
-#include "reports/game/modPfPreparePrint.h"
 #include "reportPdf.h"
+#include "reports/game/modPfPreparePrint.h"
 
 #include <string>
 
@@ -22,8 +22,9 @@ TEST_F(EntryListPdf, ThirtyEightPlayersPrintTwoA4PortraitPages) {
     EXPECT_NE(meta.find("Pages:           2"), std::string::npos) << meta;
     EXPECT_NE(meta.find("595 x 842 pts (A4)"), std::string::npos) << meta; // portrait
     const std::string first = page(1), second = page(2);
-    for (const char* s : {"参加一覧（1/2）", "- 1 -", "参加 38名、5ﾁｰﾑ", "** 秋季リーグ **", "青空コース",
-                          "平成21年10月12日(月) 「秋季大会」", "選手1", "選手37", "北山パークゴルフ協会", "No.", "所属"})
+    for (const char* s :
+         {"参加一覧（1/2）", "- 1 -", "参加 38名、5ﾁｰﾑ", "** 秋季リーグ **", "青空コース",
+          "平成21年10月12日(月) 「秋季大会」", "選手1", "選手37", "北山パークゴルフ協会", "No.", "所属"})
         EXPECT_NE(first.find(squeezed(s)), std::string::npos) << s << "\n" << first;
     EXPECT_EQ(first.find("選手38"), std::string::npos);
     for (const char* s : {"参加一覧（2/2）", "- 2 -", "選手38", "38"})

@@ -7,8 +7,8 @@
 #include "core/rankOneGame.h"
 #include "core/resultRecords.h"
 #include "core/teamRanking.h"
-#include "reports/game/modPfPreparePrint.h"
 #include "reportPdf.h"
+#include "reports/game/modPfPreparePrint.h"
 
 #include <string>
 
@@ -51,8 +51,7 @@ TEST_F(GameReportsPdf, ScoreSheet) {
     ASSERT_FALSE(gfPrintScore(1, nullptr));
     expectOnePortraitPage();
     expectTexts(page(1), {"スコア表（1/1）", "参加 8名", "** 秋季リーグ **", "平成21年10月12日(月) 「秋季大会」", "No.",
-                          "実打", "Hc", "合計", "選手1", "(59,M)", "[ B ]", "東", "西", "南", "①",
-                          "- 1 -"});
+                          "実打", "Hc", "合計", "選手1", "(59,M)", "[ B ]", "東", "西", "南", "①", "- 1 -"});
     EXPECT_TRUE(desk.messages().empty());
 }
 
@@ -75,7 +74,8 @@ TEST_F(GameReportsPdf, TeamList) {
     ASSERT_FALSE(gfPrintTeamList(1, nullptr));
     expectOnePortraitPage();
     // The narrow headers print whole.
-    expectTexts(page(1), {"チーム一覧表（1/1）", "参加 4ﾁｰﾑ、7名", "No. ﾁｰﾑ MNo.", "C平均", "M1", "北山パークゴルフ協会"});
+    expectTexts(page(1),
+                {"チーム一覧表（1/1）", "参加 4ﾁｰﾑ、7名", "No. ﾁｰﾑ MNo.", "C平均", "M1", "北山パークゴルフ協会"});
 }
 
 TEST_F(GameReportsPdf, TeamRanking) {

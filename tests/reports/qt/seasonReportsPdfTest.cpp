@@ -19,9 +19,7 @@ protected:
         resetSharedGlobals();
         makeSeason();
     }
-    ~SeasonReportsPdf() override {
-        resetSharedGlobals();
-    }
+    ~SeasonReportsPdf() override { resetSharedGlobals(); }
 
     // Page 1 of a one-page A4 portrait report holds every text.
     void expectOnePage(std::initializer_list<const char*> texts) {
@@ -125,8 +123,8 @@ TEST_F(SeasonReportsPdf, PersonalScores) {
         gtypSeasonRoundRows.append(r);
     }
     ASSERT_FALSE(gfPrintSeasonPersonalRoundScore(1, nullptr));
-    expectOnePage({"個別スコア表（1/1）", "【青木一郎】", "参加 1回", "平成5年05月05日(水)", "[ A ]", "①", "小計", "25.5",
-                   "76.5"});
+    expectOnePage({"個別スコア表（1/1）", "【青木一郎】", "参加 1回", "平成5年05月05日(水)", "[ A ]", "①", "小計",
+                   "25.5", "76.5"});
 }
 
 } // namespace

@@ -9,9 +9,9 @@ namespace forms::doubles {
 
 namespace {
 // A white picture of one pixel, 24 bits, as a Windows bitmap file.
-constexpr char OnePixelBmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
-                                1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                '\xff', '\xff', '\xff', 0};
+constexpr char OnePixelBmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40,     0,      0,      0, 1, 0,
+                                0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,      0,      0,      0, 0, 0,
+                                0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, '\xff', '\xff', '\xff', 0};
 } // namespace
 
 class RecordingPrinter::Recorder : public PictureDevice {

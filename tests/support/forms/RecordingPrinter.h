@@ -12,15 +12,15 @@ namespace forms::doubles {
 struct Drawing {
     enum class Kind { StartPage, NewPage, EndDoc, Text, Line, Box, Ellipse, Picture };
     Kind kind = Kind::Text;
-    int device = 0;              // which document or picture, from 1 in opening order
-    PageSetup setup;             // StartPage
-    double x = 0, y = 0;         // Text: the cell's top left; Line, Box: first corner; Ellipse: centre
-    double x2 = 0, y2 = 0;       // Line, Box: second corner; Ellipse: semi-axes; Picture: size
-    std::string text;            // Text; Picture: the file
-    Font font;                   // Text
-    Color color = vbBlack;       // Text
-    Pen pen;                     // Line, Box, Ellipse
-    Brush brush;                 // Box, Ellipse
+    int device = 0;        // which document or picture, from 1 in opening order
+    PageSetup setup;       // StartPage
+    double x = 0, y = 0;   // Text: the cell's top left; Line, Box: first corner; Ellipse: centre
+    double x2 = 0, y2 = 0; // Line, Box: second corner; Ellipse: semi-axes; Picture: size
+    std::string text;      // Text; Picture: the file
+    Font font;             // Text
+    Color color = vbBlack; // Text
+    Pen pen;               // Line, Box, Ellipse
+    Brush brush;           // Box, Ellipse
 };
 
 class RecordingPrinter : public PrintService {

@@ -76,8 +76,8 @@ void ModalScripts::run(Form& form) {
 }
 
 TestDesktop::TestDesktop() : beepsAtStart_(beepCount()) {
-    savedStack().push_back(
-        {backend(), presenter(), fileChooser(), modalRunner(), injectedClock(), fontMetrics(), &files::opener()});
+    savedStack().push_back({backend(), presenter(), fileChooser(), modalRunner(), injectedClock(), fontMetrics(),
+                            &files::opener()});
     setBackend(nullptr);
     setPresenter(&boxes);
     setFileChooser(&fileDialogs);

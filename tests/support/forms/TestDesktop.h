@@ -26,7 +26,10 @@ public:
     const std::vector<Message>& messages() const { return messages_; }
     // The last box; an empty message when none was shown.
     Message last() const { return messages_.empty() ? Message{} : messages_.back(); }
-    void clear() { messages_.clear(); answers_.clear(); }
+    void clear() {
+        messages_.clear();
+        answers_.clear();
+    }
 
 private:
     std::vector<Message> messages_;
@@ -41,8 +44,7 @@ struct SaveRequest {
 // proposed path, as the dialog's Save button; "" is a cancel).
 class SaveDialogs : public FileChooser {
 public:
-    std::string saveFileName(const std::string& title, const std::string& proposed,
-                             const std::string& filter) override;
+    std::string saveFileName(const std::string& title, const std::string& proposed, const std::string& filter) override;
     void answer(std::string path) { answers_.push_back(std::move(path)); }
     void cancel() { answers_.push_back(""); }
     const std::vector<SaveRequest>& requests() const { return requests_; }

@@ -31,8 +31,9 @@ protected:
         const char* names[] = {"山田太郎", "鈴木花子", "佐藤一郎", "高橋美紀", "田中健二", "伊藤和子", "渡辺誠"};
         std::vector<testsupport::PlayerEntry> players;
         for (int i = 0; i < 7; ++i)
-            players.push_back({i + 1, names[i], "19" + std::to_string(40 + i * 3) + "/0" + std::to_string(1 + i) + "/15",
-                               1 + i % 2, 1 + i % 2, "", i % 2 ? "旭川市" : "札幌市中央区", 0});
+            players.push_back({i + 1, names[i],
+                               "19" + std::to_string(40 + i * 3) + "/0" + std::to_string(1 + i) + "/15", 1 + i % 2,
+                               1 + i % 2, "", i % 2 ? "旭川市" : "札幌市中央区", 0});
         data.writePlayers(players);
         loadPlayers();
         loadGroups();
@@ -104,7 +105,8 @@ TEST_F(TallyQt, PicturesAtDesignSizeAndMaximised) {
     f.Unload();
     if (maximised) {
         EXPECT_EQ(gfReadIniFile(gstrIniFile, "WindowSize", "Score_WindowState"), "2");
-        EXPECT_EQ(gfReadIniFile(gstrIniFile, "WindowSize", "Score_Width"), text::Str(static_cast<long long>(normalWidth)));
+        EXPECT_EQ(gfReadIniFile(gstrIniFile, "WindowSize", "Score_Width"),
+                  text::Str(static_cast<long long>(normalWidth)));
     }
 }
 

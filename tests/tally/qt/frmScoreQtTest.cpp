@@ -49,7 +49,8 @@ protected:
             row.Handicap = handicap;
             // Course 1 complete with a two-digit hole, course 2 one short, then nothing.
             const int filled = r == 1 ? hole : r == 2 ? hole - 1 : 0;
-            for (int h = 0; h < filled; ++h) row.Holes[static_cast<std::size_t>(h)] = h == 2 && r == 1 ? "12" : std::to_string(3 + (h + r) % 3);
+            for (int h = 0; h < filled; ++h)
+                row.Holes[static_cast<std::size_t>(h)] = h == 2 && r == 1 ? "12" : std::to_string(3 + (h + r) % 3);
             gtypScores.append(row);
         }
     }

@@ -24,8 +24,8 @@ protected:
         const char* names[] = {"山田太郎", "鈴木花子", "佐藤一郎", "高橋美咲", "田中健二", "伊藤さくら"};
         std::vector<testsupport::PlayerEntry> players;
         for (int i = 0; i < 6; ++i)
-            players.push_back({i + 1, names[i], i % 2 ? "1952/03/08" : "1948/11/23", i % 2 ? 2 : 1, (i % 2) + 1,
-                               "", i < 3 ? "札幌市" : "旭川市"});
+            players.push_back({i + 1, names[i], i % 2 ? "1952/03/08" : "1948/11/23", i % 2 ? 2 : 1, (i % 2) + 1, "",
+                               i < 3 ? "札幌市" : "旭川市"});
         data.writePlayers(players);
         loadGroups();
         loadPlayers();
