@@ -121,12 +121,18 @@ void Canvas::draw(const QRegion& needed) {
     stale_ -= now;
 }
 
+// The kept pixmap is copied one rectangle of the region at a time: clipped
+// to a single rectangle the copy is a plain block copy, while under a clip of
+// many rectangles (a canvas partly covered by its children) Qt blends it row
+// by row and hands the rows to its global thread pool.
 void Canvas::paintEvent(QPaintEvent* event) {
     draw(event->region());
     QPainter p(this);
-    const QRect r = event->rect();
     const qreal ratio = drawn_.devicePixelRatio();
-    p.drawPixmap(r, drawn_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        p.drawPixmap(r, drawn_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    }
 }
 
 void Canvas::changeEvent(QEvent* event) {

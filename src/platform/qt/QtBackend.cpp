@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 
@@ -75,6 +76,13 @@ QRect areaOf(const forms::Control& control) {
 }
 
 void prepareApplication() {
+    // Qt's painting and image conversions hand the rows of a large fill to
+    // the global thread pool in pieces of a few rows and wait for them all.
+    // Waking a thread costs more than such a piece, so the more CPUs the
+    // slower a window paints, and on a busy machine the painting waits for
+    // threads that get no CPU. With one thread in the pool a paint costs the
+    // same on any number of CPUs as on one.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(toQFont(forms::Font{}));
@@ -223,6 +231,9 @@ void QtBackend::refresh(forms::Form& form) {
 void QtBackend::refresh(forms::Control& control) {
     FormWindow* w = FormWindow::of(control.form());
     if (!w || !awaitExposure(*w)) return;
+    // Widgets shown by the running handler have asked to be painted later:
+    // painted now with the rest, or the window would be painted twice.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     if (Item* item = itemOf(control)) item->canvas->repaint(item->area);
     else if (Binding* b = bindingOf(control)) b->widget->repaint();
 }

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QPaintEvent>
+#include <QPalette>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -245,6 +247,43 @@ TEST(ScrollBarStyle, DrawsWhatTheApplicationsStyleDraws) {
                 EXPECT_EQ(own.grab().toImage(), stock.grab().toImage()) << o << " " << value << " " << enabled;
             }
         }
+    }
+}
+
+// A bar keeps its look between paints: every change it shows is drawn anew.
+TEST(ScrollBarStyle, AKeptLookFollowsEveryChange) {
+    QtDesktop desk;
+    QWidget host;
+    host.resize(400, 400);
+    host.show();
+    QScrollBar stock(Qt::Vertical, &host), own(Qt::Vertical, &host);
+    qtui::useScrollBarStyle(own);
+    const std::vector<std::pair<const char*, std::function<void(QScrollBar&)>>> changes = {
+        {"first",
+         [](QScrollBar& b) {
+             b.resize(17, 300);
+             b.setRange(0, 100);
+             b.setPageStep(20);
+         }},
+        {"value", [](QScrollBar& b) { b.setValue(37); }},
+        {"range", [](QScrollBar& b) { b.setMaximum(400); }},
+        {"page step", [](QScrollBar& b) { b.setPageStep(150); }},
+        {"at the end", [](QScrollBar& b) { b.setValue(400); }},
+        {"disabled", [](QScrollBar& b) { b.setEnabled(false); }},
+        {"enabled", [](QScrollBar& b) { b.setEnabled(true); }},
+        {"taller", [](QScrollBar& b) { b.resize(17, 350); }},
+        {"colours",
+         [](QScrollBar& b) {
+             QPalette p = b.palette();
+             p.setColor(QPalette::Button, Qt::darkCyan);
+             b.setPalette(p);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(stock);
+        change(own);
+        EXPECT_EQ(own.grab().toImage(), stock.grab().toImage()) << what;
+        EXPECT_EQ(own.grab().toImage(), stock.grab().toImage()) << what << ", painted again";
     }
 }
 

@@ -19,7 +19,10 @@
 #include "support/qt/QtDesktop.h"
 #include "support/qt/Screenshot.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QScreen>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -27,9 +30,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 using qtui::testing::QtDesktop;
@@ -99,6 +104,42 @@ TEST_F(PreviewQt, Pictures) {
     ASSERT_TRUE(desk.show(printers));
     qtui::saveScreenshotIfAsked(printers, "PrinterDialog");
     printers.Unload();
+}
+
+// Paging and zooming paint the window only where it changed, over what it
+// showed: what it shows after each is what drawing it whole shows.
+TEST_F(PreviewQt, AfterPagingAndZoomingTheWindowShowsItsWholeDrawing) {
+    QtDesktop desk;
+    reportfixture::makeGame(previewfixture::playersFor(3));
+    bool shown = false;
+    PreviewWindowScope preview([&](forms::Form*) {
+        frmPpPreview f;
+        ASSERT_TRUE(desk.show(f));
+        shown = true;
+        QWidget* window = QtDesktop::window(f);
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"next page", [] { QtDesktop::key(Qt::Key_F9); }},
+            {"last page", [] { QtDesktop::key(Qt::Key_F9); }},
+            {"75 %", [&] { sim::click(f.mnu75Per); }},
+            {"previous page at 75 %", [] { QtDesktop::key(Qt::Key_F8); }},
+            {"50 %", [&] { sim::click(f.mnu50Per); }},
+            {"100 %", [&] { sim::click(f.mnu100Per); }},
+            {"previous page at 100 %", [] { QtDesktop::key(Qt::Key_F8); }},
+        };
+        for (const auto& [what, step] : steps) {
+            step();
+            QCoreApplication::processEvents();
+            const QImage onScreen = window->screen()->grabWindow(window->winId()).toImage();
+            const QImage whole = window->grab().toImage();
+            ASSERT_FALSE(onScreen.isNull()) << what;
+            EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32))
+                << what;
+        }
+        EXPECT_EQ(gintPrintPageNo, 1);
+        f.Unload();
+    });
+    EXPECT_FALSE(gfPrintEntryList(0, nullptr));
+    EXPECT_TRUE(shown);
 }
 
 // With no saved geometry on a screen smaller than the design size, the
