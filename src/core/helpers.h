@@ -24,6 +24,9 @@ void csQuickSort_Asc(int32_t first, int32_t last, std::vector<int32_t>& idx, con
 // std::stable_sort gives it for fewer comparisons, reading the keys more in
 // turn; where two are, the quicksort decides their order.
 std::vector<int32_t> sortMostlyDistinctKeys(const std::vector<std::string>& keys);
+// The same for numbers that order as the texts they stand for, equal where
+// those are: what the texts give, at a fraction of the cost.
+std::vector<int32_t> sortMostlyDistinctKeys(const std::vector<uint64_t>& keys);
 
 // A value kept in tenths: "4" when whole, else "4.5". Any 64-bit value, so
 // that sums of hand-edited strokes show rather than overflow.

@@ -4,13 +4,16 @@
 #include "platform/text/RuntimeError.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
 namespace {
 
 // The key an index entry points to; an entry outside the keys raises.
-const std::string& keyAt(const std::vector<int32_t>& idx, const std::vector<std::string>& keys, int32_t i) {
+template <class Key>
+const Key& keyAt(const std::vector<int32_t>& idx, const std::vector<Key>& keys, int32_t i) {
     const int32_t k = idx[static_cast<std::size_t>(i)];
     if (k < 0 || static_cast<std::size_t>(k) >= keys.size()) text::raise(text::err::Subscript);
     return keys[static_cast<std::size_t>(k)];
@@ -28,7 +31,8 @@ void psSwapIndex(std::vector<int32_t>& idx, int32_t a, int32_t b) {
 // the index array raises before anything is exchanged, as the first look
 // past its end would. The keys never move, only the indexes, so the pivot
 // is the key itself rather than a copy.
-void partition(int32_t first, int32_t last, std::vector<int32_t>& idx, const std::vector<std::string>& keys, int32_t& i,
+template <class Key>
+void partition(int32_t first, int32_t last, std::vector<int32_t>& idx, const std::vector<Key>& keys, int32_t& i,
                int32_t& j) {
     const long long top = static_cast<long long>(idx.size()) - 1;
     text::checkIndex(first, 0, top);
@@ -37,7 +41,7 @@ void partition(int32_t first, int32_t last, std::vector<int32_t>& idx, const std
     j = last;
     long long sum = static_cast<long long>(first) + last;
     auto m = static_cast<int32_t>(sum >= 0 ? sum / 2 : (sum - 1) / 2); // rounded down
-    const std::string& pivot = keyAt(idx, keys, m);
+    const Key& pivot = keyAt(idx, keys, m);
     while (j >= i) {
         while (keyAt(idx, keys, i) < pivot && i < last) ++i;
         while (keyAt(idx, keys, j) > pivot && j > first) --j;
@@ -49,8 +53,6 @@ void partition(int32_t first, int32_t last, std::vector<int32_t>& idx, const std
     }
 }
 
-} // namespace
-
 // The two parts a partition leaves, [first, j] and [i, last], never overlap,
 // so sorting one never touches the other and the order they are sorted in
 // changes nothing: the same comparisons and exchanges happen in each. The
@@ -58,7 +60,9 @@ void partition(int32_t first, int32_t last, std::vector<int32_t>& idx, const std
 // call's next round, so the calls nest at most log2(n) deep, whatever the
 // keys (a middle pivot meets its worst case in keys that rise and fall). An
 // error ends the round it happens in, as it ends that range's own call.
-void csQuickSort_Asc(int32_t first, int32_t last, std::vector<int32_t>& idx, const std::vector<std::string>& keys) {
+// Numbers that compare as the texts they stand for come out as those would.
+template <class Key>
+void quickSortAsc(int32_t first, int32_t last, std::vector<int32_t>& idx, const std::vector<Key>& keys) {
     while (first < last) {
         int32_t i = 0, j = 0;
         try {
@@ -69,24 +73,79 @@ void csQuickSort_Asc(int32_t first, int32_t last, std::vector<int32_t>& idx, con
             return;
         }
         if (static_cast<long long>(j) - first < static_cast<long long>(last) - i) {
-            csQuickSort_Asc(first, j, idx, keys);
+            quickSortAsc(first, j, idx, keys);
             first = i;
         } else {
-            csQuickSort_Asc(i, last, idx, keys);
+            quickSortAsc(i, last, idx, keys);
             last = j;
         }
     }
 }
 
-std::vector<int32_t> sortMostlyDistinctKeys(const std::vector<std::string>& keys) {
+// Row numbers in ascending order of their keys, ties in any order, by a
+// radix sort of (key, row) pairs a byte at a time; bytes that are the same in
+// every key are skipped, so small numbers take few passes.
+std::vector<int32_t> ascendingOrder(const std::vector<uint64_t>& keys) {
+    struct Entry {
+        uint64_t key;
+        int32_t row;
+    };
+    std::vector<Entry> from(keys.size()), to(keys.size());
+    uint64_t anySet = 0, allSet = ~uint64_t{0};
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        from[k] = {keys[k], static_cast<int32_t>(k)};
+        anySet |= keys[k];
+        allSet &= keys[k];
+    }
+    constexpr int kDigitBits = 8;
+    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    for (int shift = 0; shift < 64; shift += kDigitBits) {
+        if ((((anySet ^ allSet) >> shift) & (kDigits - 1)) == 0) continue;
+        std::array<std::size_t, kDigits> start{};
+        for (const Entry& e : from) ++start[(e.key >> shift) & (kDigits - 1)];
+        std::size_t place = 0;
+        for (std::size_t& s : start) place += std::exchange(s, place);
+        for (const Entry& e : from) to[start[(e.key >> shift) & (kDigits - 1)]++] = e;
+        from.swap(to);
+    }
     std::vector<int32_t> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto key = [&keys](int32_t i) -> const std::string& { return keys[static_cast<std::size_t>(i)]; };
-    std::stable_sort(order.begin(), order.end(), [&key](int32_t a, int32_t b) { return key(a) < key(b); });
-    const auto equal = [&key](int32_t a, int32_t b) { return key(a) == key(b); };
+    for (std::size_t k = 0; k < from.size(); ++k) order[k] = from[k].row;
+    return order;
+}
+
+// Where no two keys are equal, every sort gives the one ascending order, so
+// the faster sort given stands in for the quicksort; where two are, the
+// quicksort decides their order.
+template <class Key, class Sort>
+std::vector<int32_t> mostlyDistinct(const std::vector<Key>& keys, Sort ascending) {
+    std::vector<int32_t> order = ascending(keys);
+    const auto equal = [&keys](int32_t a, int32_t b) {
+        return keys[static_cast<std::size_t>(a)] == keys[static_cast<std::size_t>(b)];
+    };
     if (std::adjacent_find(order.begin(), order.end(), equal) != order.end()) {
         std::iota(order.begin(), order.end(), 0);
-        csQuickSort_Asc(0, static_cast<int32_t>(keys.size()) - 1, order, keys);
+        quickSortAsc(0, static_cast<int32_t>(keys.size()) - 1, order, keys);
     }
     return order;
+}
+
+} // namespace
+
+void csQuickSort_Asc(int32_t first, int32_t last, std::vector<int32_t>& idx, const std::vector<std::string>& keys) {
+    quickSortAsc(first, last, idx, keys);
+}
+
+std::vector<int32_t> sortMostlyDistinctKeys(const std::vector<std::string>& keys) {
+    return mostlyDistinct(keys, [](const std::vector<std::string>& texts) {
+        std::vector<int32_t> order(texts.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&texts](int32_t a, int32_t b) {
+            return texts[static_cast<std::size_t>(a)] < texts[static_cast<std::size_t>(b)];
+        });
+        return order;
+    });
+}
+
+std::vector<int32_t> sortMostlyDistinctKeys(const std::vector<uint64_t>& keys) {
+    return mostlyDistinct(keys, ascendingOrder);
 }

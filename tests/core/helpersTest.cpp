@@ -5,6 +5,7 @@
 #include "support/forms/TestDesktop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <pthread.h>
@@ -127,21 +128,29 @@ TEST(csQuickSort_Asc, TiesComeOutAsTheSortAsItReadsLeavesThem) {
 }
 
 // The shortcut for keys seldom equal gives the quicksort's own order: with
-// every key different, and with a few equal ones among them.
+// every key different, and with a few equal ones among them; numbers give
+// the order of the texts they stand for, here their six digits (numbers that
+// differ only in bytes far apart, so every byte counts).
 TEST(csQuickSort_Asc, KeysSeldomEqualComeOutAsTheQuicksortLeavesThem) {
     std::mt19937 gen(11);
     for (int round = 0; round < 100; ++round) {
-        std::vector<std::string> keys(std::uniform_int_distribution<int>(0, 400)(gen));
-        for (std::size_t k = 0; k < keys.size(); ++k)
-            keys[k] = text::Format(static_cast<long long>(k * 7919 % 100003), "000000");
-        std::shuffle(keys.begin(), keys.end(), gen);
-        if (round % 2 == 1 && keys.size() > 2) {
-            keys[gen() % keys.size()] = keys[0];
-            keys[gen() % keys.size()] = keys[1];
+        std::vector<uint64_t> numbers(std::uniform_int_distribution<int>(0, 400)(gen));
+        for (std::size_t k = 0; k < numbers.size(); ++k) numbers[k] = k * 7919 % 100003;
+        std::shuffle(numbers.begin(), numbers.end(), gen);
+        if (round % 2 == 1 && numbers.size() > 2) {
+            numbers[gen() % numbers.size()] = numbers[0];
+            numbers[gen() % numbers.size()] = numbers[1];
         }
-        ASSERT_EQ(sortMostlyDistinctKeys(keys), sorted(keys)) << round;
+        std::vector<std::string> keys;
+        for (uint64_t n : numbers) keys.push_back(text::Format(static_cast<long long>(n), "000000"));
+        const std::vector<int32_t> expected = sorted(keys);
+        ASSERT_EQ(sortMostlyDistinctKeys(keys), expected) << round;
+        const uint64_t spread = round % 3 == 0 ? uint64_t{1} << 40 : 1;
+        for (uint64_t& n : numbers) n = (n >> 8) * spread << 8 | (n & 0xFF);
+        ASSERT_EQ(sortMostlyDistinctKeys(numbers), expected) << round;
     }
-    EXPECT_EQ(sortMostlyDistinctKeys({"b", "a", "b", "a"}), (std::vector<int32_t>{3, 1, 0, 2}));
+    EXPECT_EQ(sortMostlyDistinctKeys(std::vector<std::string>{"b", "a", "b", "a"}), (std::vector<int32_t>{3, 1, 0, 2}));
+    EXPECT_EQ(sortMostlyDistinctKeys(std::vector<uint64_t>{2, 1, 2, 1}), (std::vector<int32_t>{3, 1, 0, 2}));
 }
 
 TEST(csQuickSort_Asc, TwentyThousandOrganPipeKeysSortOnASmallStack) {

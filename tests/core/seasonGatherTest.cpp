@@ -1,9 +1,17 @@
 // Gathering the selected games into season rows, and sorting them.
+#include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/helpers.h"
 #include "platform/files/FileOps.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Format.h"
 #include "seasonFixture.h"
 
 namespace {
@@ -273,6 +281,91 @@ TEST_F(SeasonGather, SortOrdersByPlayerThenDateThenGame) {
                          "104 2010/06/20 g3",
                          "105 2010/04/10 g0",
                      }));
+}
+
+// A row to sort: its player, date and game.
+struct SortRow {
+    int32_t player;
+    std::string date;
+    int32_t game;
+};
+
+// Sorts the rows with gfSortSeasonVarnel; the rows' places before, in the
+// order it leaves them. The order the texts of the key give is the one
+// expected: the player as "00000000", the date as "yyyy/mm/dd" and the game
+// as "000000", rows of equal texts in the quicksort's own order.
+void expectTextOrder(const std::vector<SortRow>& rows) {
+    gtypSeasonScores.clear();
+    std::vector<std::string> keys;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        typSeasonScore& row = gtypSeasonScores.append();
+        row.IDNo = rows[k].player;
+        row.Date = rows[k].date;
+        row.GameIndex = rows[k].game;
+        row.Strokes = static_cast<int32_t>(k);
+        keys.push_back(text::Format(row.IDNo, "00000000") + text::FormatDateText(rows[k].date, "yyyy/mm/dd") +
+                       text::Format(row.GameIndex, "000000"));
+    }
+    std::vector<int32_t> expected(rows.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    csQuickSort_Asc(0, static_cast<int32_t>(rows.size()) - 1, expected, keys);
+    ASSERT_FALSE(gfSortSeasonVarnel());
+    std::vector<int32_t> places;
+    for (const typSeasonScore& row : gtypSeasonScores) places.push_back(row.Strokes);
+    EXPECT_EQ(places, expected);
+}
+
+TEST_F(SeasonGather, SortKeepsTheOrderOfTheKeysTexts) {
+    const std::vector<std::vector<SortRow>> cases = {
+        // Nine digits sort as text: 100000000 before 20000000.
+        {{20000000, "2010/04/10", 0}, {100000000, "2010/04/10", 0}, {99999999, "2010/04/10", 0}, {7, "2010/04/10", 0}},
+        // A sign sorts before the digits.
+        {{5, "2010/04/10", 0}, {-5, "2010/04/10", 0}, {0, "2010/04/10", 0}, {-40, "2010/04/10", 0}},
+        // Games from a million on sort as text: 1000000 before 999999.
+        {{7, "2010/04/10", 999999}, {7, "2010/04/10", 1000000}, {7, "2010/04/09", 1000001}, {6, "2010/04/10", 2}},
+        // Dates that are no plain yyyy/mm/dd, and none.
+        {{1, "2010/4/9", 2},
+         {1, "平成22年", 0},
+         {1, "", 1},
+         {1, "2010/04/10 午前", 3},
+         {1, "10/04/10", 4},
+         {1, "2010/04/09", 5},
+         {0, "2010/13/01", 6}},
+        // Equal keys: twice in one game, and a game's run again after others.
+        {{3, "2010/04/10", 0},
+         {3, "2010/04/10", 0},
+         {2, "2010/04/10", 0},
+         {3, "2010/05/15", 1},
+         {3, "2010/04/10", 0},
+         {2, "2010/04/10", 0},
+         {2, "2010/05/15", 1}},
+        // The same with a player beyond eight digits.
+        {{3, "2010/04/10", 0}, {123456789, "2010/04/10", 0}, {3, "2010/04/10", 0}, {123456789, "2010/04/10", 0}},
+    };
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(c);
+        expectTextOrder(cases[c]);
+    }
+    // Seasons as gathered, game by game: players of each game in any order,
+    // now and then one twice, one far beyond eight digits or a game on the
+    // date of another.
+    std::mt19937 gen(5);
+    const std::vector<std::string> dates = {"2010/04/10", "2010/05/15", "2010/5/15", "2011/01/02"};
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<SortRow> rows;
+        const int games = std::uniform_int_distribution<int>(1, 40)(gen);
+        for (int g = 0; g < games; ++g) {
+            const std::string& date = dates[gen() % dates.size()];
+            std::vector<int32_t> players(std::uniform_int_distribution<int>(1, 30)(gen));
+            std::iota(players.begin(), players.end(), 101);
+            std::shuffle(players.begin(), players.end(), gen);
+            if (round % 3 == 1) players.push_back(players[gen() % players.size()]);
+            if (round % 5 == 2) players.push_back(1000000000 + g % 3);
+            for (int32_t player : players) rows.push_back({player, date, g});
+        }
+        expectTextOrder(rows);
+    }
 }
 
 TEST_F(SeasonGather, SortingNothingIsAFailure) {
