@@ -158,39 +158,17 @@ void reserveSeasonRows() {
 
 // Puts the rows in the given order (order[k]: the row that goes to place
 // k), each row moved once, cycle by cycle: a season's rows take megabytes,
-// and a second array of them would be written afresh page by page. The
-// rows a cycle reaches next lie anywhere in those megabytes, so each is
-// fetched some steps before it is moved (and then overwritten), walking the
-// cycle that far ahead: the fetches overlap instead of each move waiting for
-// its own, which halves the time on a season of 5,000 games.
+// and a second array of them would be written afresh page by page.
 void placeInOrder(VbArray<typSeasonScore>& rows, std::vector<int32_t> order) {
     constexpr int32_t kPlaced = -1;
-    constexpr int kStepsAhead = 16;
-    const auto fetch = [&rows](std::size_t row) {
-        const char* bytes = reinterpret_cast<const char*>(&rows[row]);
-        for (std::size_t at = 0; at < sizeof(typSeasonScore); at += 64) __builtin_prefetch(bytes + at, 1);
-        __builtin_prefetch(bytes + sizeof(typSeasonScore) - 1, 1);
-    };
     for (std::size_t start = 0; start < rows.size(); ++start) {
         if (order[start] == kPlaced) continue;
-        // `ahead` stays ahead of `to` on the cycle, on places not yet
-        // reached, until it comes back to the start.
-        std::size_t ahead = start;
-        for (int k = 0; k < kStepsAhead; ++k) {
-            ahead = static_cast<std::size_t>(order[ahead]);
-            if (ahead == start) break;
-            fetch(ahead);
-        }
         const typSeasonScore held = rows[start];
         std::size_t to = start;
         for (;;) {
             const auto from = static_cast<std::size_t>(order[to]);
             order[to] = kPlaced;
             if (from == start) break;
-            if (ahead != start) {
-                ahead = static_cast<std::size_t>(order[ahead]);
-                if (ahead != start) fetch(ahead);
-            }
             rows[to] = rows[from];
             to = from;
         }
