@@ -8,134 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "core/courseRules.h"
-#include "core/fastRead/courseDigits.h"
 #include "core/gameFile.h"
 #include "core/helpers.h"
 #include "core/iniFile.h"
-#include "core/scoreCells.h"
 #include "core/season.h"
+#include "core/seasonRead.h"
 #include "core/seasonShared.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/text/RuntimeError.h"
 
 namespace {
-
-// Adds one complete course to a row: its strokes to the hole positions and
-// to the counts of holes played in 1 to 5 strokes, the holes played and the
-// strokes. A hole holds at most 32767 strokes, so no sum of one game's
-// courses leaves 32 bits.
-void addCourse(typSeasonScore& row, const CourseStrokes& course, int16_t hole) {
-    for (std::size_t h = 0; h < static_cast<std::size_t>(hole); ++h) {
-        const int32_t v = course.strokes[h];
-        row.HoleScore[h] += v;
-        if (v <= 5) ++row.StrokeCount[static_cast<std::size_t>(v - 1)];
-    }
-    row.HolesDone += hole;
-    row.Strokes += course.sum;
-}
-
-// Total = Strokes x 10 + Handicap, in tenths (the overflow error outside 32
-// bits).
-void setTotal(typSeasonScore& row) { row.Total = checkedSum(row.Handicap, row.Strokes * 10LL); }
-
-// The season rows of a game, read from the players' packs: a pack's cells
-// course by course, course c (from 0) in cells c x Hole to (c + 1) x Hole - 1,
-// the holes its score row (RoundNo c + 1) would hold after unpacking. The
-// game has a playable shape (Hole 1..18, Round 1..10).
-class GameRows {
-public:
-    explicit GameRows(const typGameInfo& game) : game_(game) {}
-
-    // The player's complete courses summed into row (its numbers only).
-    // False when the player has no complete course, or when `whole` and one
-    // of the player's courses is incomplete: nothing of the row is then used.
-    bool gameRow(const ScorePackReader::PackView& pack, typSeasonScore& row, bool whole) {
-        ScoreCells cells(pack.Holes);
-        for (int c = 0; c < game_.Round; ++c) {
-            if (!fastRead::readCourse(game_.Hole, cells, course_)) continue;
-            addCourse(row, course_, game_.Hole);
-            row.RoundScore[static_cast<std::size_t>(c)] = course_.sum;
-            ++row.RoundsDone;
-        }
-        if (row.RoundsDone == 0 || (whole && row.RoundsDone != game_.Round)) return false;
-        // Per course, or per game: the share of the courses completed. Any
-        // kind but 1 and 2 counts no handicap.
-        if (game_.HandiCapKind == 1)
-            for (int c = 0; c < row.RoundsDone; ++c) row.Handicap = checkedSum(row.Handicap, pack.Handicap);
-        if (game_.HandiCapKind == 2) row.Handicap = gameHandicapShare(pack.Handicap, row.RoundsDone, game_.Round);
-        setTotal(row);
-        return true;
-    }
-
-    // The player's best complete course (its numbers only; the row's date
-    // and game stay): the lowest total, the earliest of equal ones. False
-    // when the player has no complete course.
-    bool bestCourseRow(const ScorePackReader::PackView& pack, typSeasonScore& best) {
-        ScoreCells cells(pack.Holes);
-        bool found = false;
-        std::string bestKey;
-        for (int c = 0; c < game_.Round; ++c) {
-            if (!fastRead::readCourse(game_.Hole, cells, course_)) continue;
-            typSeasonScore row;
-            row.Games = c + 1; // the course's RoundNo
-            addCourse(row, course_, game_.Hole);
-            row.Handicap = courseHandicap(game_.HandiCapKind, pack.Handicap, game_.Round);
-            setTotal(row);
-            std::string key = (row.Strokes == 0 ? "100" : "099") + keyNumber(row.Total + 100000LL, "000000");
-            if (!found || key < bestKey) {
-                // best keeps its date and game.
-                row.Date = best.Date;
-                row.GameIndex = best.GameIndex;
-                best = row;
-                bestKey = std::move(key);
-                found = true;
-            }
-        }
-        return found;
-    }
-
-private:
-    const typGameInfo& game_;
-    CourseStrokes course_;
-};
-
-using PackView = ScorePackReader::PackView;
-
-// Appends to gtypSeasonScores the season rows of the game in gtypGame (game
-// index g) from its packs (one per player, as unpacking would give the
-// player's Round score rows), under the gathering kind. True after a trapped
-// run-time error (an overflow), which keeps the rows before it.
-bool pfReadSeasonScore(int32_t g, int16_t kind, const std::vector<PackView>& packs) {
-    if (kind < 1 || kind > 14) return false;
-    return season::trapped("pfReadSeasonScore", [&] {
-        GameRows builder(gtypGame);
-        // Every row of the game starts as a copy of this one.
-        typSeasonScore blank;
-        blank.Date = gtypGame.Date;
-        blank.GameIndex = g;
-        for (const PackView& pack : packs) {
-            // Built where it stays, so that its memory is written once; a
-            // row not wanted, or one whose sums overflow, is taken off again.
-            typSeasonScore& row = gtypSeasonScores.emplace_back(blank);
-            try {
-                const bool wanted =
-                    kind == 5 ? builder.bestCourseRow(pack, row) : builder.gameRow(pack, row, kind == 2);
-                if (!wanted) {
-                    gtypSeasonScores.pop_back();
-                    continue;
-                }
-                row.IDNo = pack.IDNo;
-                row.TeamID = pack.TeamID;
-            } catch (...) {
-                gtypSeasonScores.pop_back();
-                throw;
-            }
-        }
-        return false;
-    });
-}
 
 // Room at once for every row the selected games can give, one per player
 // as their headers count them (a game file holds at most kMaxScoreSections
@@ -252,43 +135,49 @@ std::optional<std::vector<uint64_t>> numberKeys(const KeyParts& parts) {
 bool gfSetSeasonVarnel(int16_t intKind, std::vector<SeasonSkippedGame>& skipped) {
     skipped.clear();
     if (glngSeasonGamesMax() == -1) return true;
-    // The rows are gathered from the files' packs as views; packs and score
-    // rows are made only for the game read last, which stays the current
-    // game, as reading and unpacking each game in turn would leave it.
-    static ScorePackReader reader;
-    std::vector<PackView> packs;
-    bool readAny = false, unpack = false;
+    // Packs and score rows are made only for the game read last, which stays
+    // the current game, as reading and unpacking each game in turn would
+    // leave it.
+    int32_t readLast = -1;
+    bool unpack = false;
     const bool failed = season::trapped("gfSetSeasonVarnel", [&] {
         reserveSeasonRows();
-        for (int32_t i = 0; i <= glngSeasonGamesMax(); ++i) {
+        bool stopped = false;
+        season::readSeasonGames(intKind, gtypSeasonScores, [&](int32_t i, const season::GameRead& read) {
             const int32_t g = glngSeasonGames.item(i);
-            gtypGame = gtypGames.item(g);
-            if (gintSeriesHandicap == 1) gtypGame.HandiCapKind = 0;
+            gtypGame = season::gatheredGame(gtypGames.item(g));
             // A game left out leaves no rows of an earlier game behind.
             unpack = false;
             gtypScores.clear();
-            if (!isPlayableShape(gtypGame)) {
+            if (!read.read) {
                 skipped.push_back({g, SeasonSkippedGame::Reason::Shape});
-                continue;
+                return false;
             }
             // Reading a stored game leaves the in-memory tables empty, as
             // gsReadScoreData does.
-            const std::string path = gameFilePath(gtypGame);
-            if (!path.empty()) gsClearIniEx();
-            const ScorePackReader::Result result = reader.readViews(path, gameCells(gtypGame), packs);
-            readAny = true;
-            if (result == ScorePackReader::Result::LoadFailed) showIniLoadFailure();
-            if (result != ScorePackReader::Result::Read) {
+            if (!gameFilePath(gtypGame).empty()) gsClearIniEx();
+            readLast = g;
+            if (read.result == ScorePackReader::Result::LoadFailed) showIniLoadFailure();
+            if (read.result != ScorePackReader::Result::Read) {
                 skipped.push_back({g, SeasonSkippedGame::Reason::Unreadable});
-                continue;
+                return false;
             }
             unpack = true;
-            if (pfReadSeasonScore(g, intKind, packs)) return true;
-        }
-        return false;
+            if (read.error)
+                stopped = season::trapped("pfReadSeasonScore", [&]() -> bool { std::rethrow_exception(read.error); });
+            return stopped;
+        });
+        return stopped;
     });
-    // The views of the game read last are still those of its file.
-    if (readAny) ScorePackReader::assignPacks(packs, gtypScorePacks);
+    if (readLast >= 0) {
+        // The packs of the game read last, read again on this thread: the
+        // views of the reading may have been another thread's.
+        static ScorePackReader reader;
+        std::vector<ScorePackReader::PackView> packs;
+        const typGameInfo game = season::gatheredGame(gtypGames.item(readLast));
+        (void)reader.readViews(gameFilePath(game), gameCells(game), packs);
+        ScorePackReader::assignPacks(packs, gtypScorePacks);
+    }
     // That game has a playable shape, so its unpacking cannot fail.
     if (unpack) gsUnpackScoreData();
     return failed;

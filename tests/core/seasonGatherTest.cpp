@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/helpers.h"
+#include "core/seasonRead.h"
 #include "platform/files/FileOps.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
@@ -587,6 +588,70 @@ TEST_F(SeasonGather, TheLastGameReadStaysOpenAsIfEveryGameHadBeenUnpacked) {
         EXPECT_EQ(gtypGame.FileName, gtypGames.item(c.current).FileName);
         EXPECT_EQ(scorePacks(), packs);
         EXPECT_EQ(scoreRows(), rows);
+    }
+}
+
+// A large selection is read on several threads at once: whatever the number
+// of threads, the gathering gives what reading game after game gives (rows,
+// games left out, the error that ends it, the game left open).
+TEST_F(SeasonGather, ReadingOnSeveralThreadsGathersAsReadingOnOne) {
+    testsupport::GameEntry huge = game("2010/07/01", "桁あふれ", 1, 1, 1);
+    huge.scores = {{101, "3,", "", INT32_MAX}};
+    testsupport::GameEntry tooManyHoles = game("2010/07/02", "十九ホール", 19, 1, 0);
+    testsupport::GameEntry deleted = game("2010/07/03", "消えた", 9, 1, 0);
+    data.writeManager("7");
+    data.writeGame(5, huge);
+    data.writeGame(6, tooManyHoles);
+    data.writeGame(7, deleted);
+    gsReadGameList();
+    ASSERT_TRUE(files::removeFile(data.gamePath(7)));
+
+    // 300 games: the four good ones in turn, a game of an impossible shape
+    // and an unreadable one now and then, ended as each case says.
+    const auto selection = [](std::vector<int32_t> end) {
+        std::vector<int32_t> games;
+        for (int32_t k = 0; k < 300; ++k) games.push_back(k % 37 == 5 ? 5 : k % 41 == 7 ? 6 : k % 4);
+        games.insert(games.end(), end.begin(), end.end());
+        return games;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int32_t> games;
+        int16_t kind;
+    } cases[] = {
+        {"every game read", selection({}), 1},
+        {"whole games", selection({}), 2},
+        {"best courses, the last game unreadable", selection({6}), 5},
+        {"an error in the middle", selection({4, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1}), 1},
+        {"a selection outside the list", selection({99, 0, 1, 2, 3}), 3},
+    };
+    // Everything the gathering leaves behind, in one text.
+    const auto gathering = [&](const Case& c) {
+        gsClearResults();
+        desk.boxes.clear();
+        glngSeasonGames.assign(c.games.begin(), c.games.end());
+        std::vector<std::string> all = {gfSetSeasonVarnel(c.kind, skipped) ? "failed" : "gathered"};
+        for (const std::string& r : show(gtypSeasonScores)) all.push_back(r);
+        for (const std::string& g : leftOut(skipped)) all.push_back("left out " + g);
+        for (const auto& box : desk.messages()) all.push_back("box " + box.prompt);
+        all.push_back("open " + gtypGame.FileName);
+        for (const std::string& p : scorePacks()) all.push_back("pack " + p);
+        for (const std::string& r : scoreRows()) all.push_back("row " + r);
+        return all;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> one;
+        {
+            const season::SeasonReadThreads threads(1);
+            one = gathering(c);
+        }
+        ASSERT_GT(one.size(), 300u);
+        for (const unsigned t : {2u, 3u, 8u}) {
+            SCOPED_TRACE(t);
+            const season::SeasonReadThreads threads(t);
+            EXPECT_EQ(gathering(c), one);
+        }
     }
 }
 
