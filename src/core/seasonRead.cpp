@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <thread>
@@ -185,8 +186,35 @@ struct Run {
     std::exception_ptr failure;
 };
 
-// Reads the games of run r that are selected, into the run.
-void readRun(int32_t r, int32_t games, int16_t kind, ScorePackReader& reader, std::vector<PackView>& packs, Run& run) {
+// The room for the rows of runs, passed from run to run: memory given back
+// while other threads run makes the system stop them all to forget its pages
+// (on a virtual machine, waiting for each of its CPUs), so none is given
+// back until the reading ends.
+class RowRoom {
+public:
+    std::vector<typSeasonScore> take() {
+        const std::lock_guard held(lock_);
+        if (free_.empty()) return {};
+        std::vector<typSeasonScore> room = std::move(free_.back());
+        free_.pop_back();
+        return room;
+    }
+    void give(std::vector<typSeasonScore>& room) {
+        room.clear();
+        const std::lock_guard held(lock_);
+        free_.push_back(std::move(room));
+    }
+
+private:
+    std::mutex lock_;
+    std::vector<std::vector<typSeasonScore>> free_;
+};
+
+// Reads the games of run r that are selected, into the run, in room taken
+// from `room`.
+void readRun(int32_t r, int32_t games, int16_t kind, ScorePackReader& reader, std::vector<PackView>& packs, Run& run,
+             RowRoom& room) {
+    run.rows = room.take();
     std::size_t expected = 0;
     for (int32_t i = r * kRun; i < std::min(games, (r + 1) * kRun); ++i) {
         const int32_t g = glngSeasonGames[static_cast<std::size_t>(i)];
@@ -225,6 +253,7 @@ void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows,
     // order of `next`, this thread also when it comes to a run nobody has
     // taken, whose rows it then appends straight to `rows`.
     const auto slots = std::make_unique<Run[]>(static_cast<std::size_t>(runs));
+    RowRoom room;
     std::atomic<int32_t> next{0};
     // The runs handed over; INT32_MAX once nothing more is to be read.
     std::atomic<int32_t> handed{0};
@@ -243,7 +272,7 @@ void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows,
             int free = Run::Free;
             if (!run.state.compare_exchange_strong(free, Run::Taken)) continue;
             try {
-                readRun(r, games, kind, reader, packs, run);
+                readRun(r, games, kind, reader, packs, run, room);
             } catch (...) {
                 run.failure = std::current_exception();
             }
@@ -299,7 +328,7 @@ void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows,
             }
             if (take(i, run.reads[at])) return;
         }
-        std::vector<typSeasonScore>().swap(run.rows);
+        room.give(run.rows);
         handed.store(r + 1);
         handed.notify_all();
     }
