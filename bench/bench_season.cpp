@@ -39,6 +39,7 @@
 #include "core/resultRecords.h"
 #include "core/season.h"
 #include "core/startUp.h"
+#include "freshProcess.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "seasonBench.h"
@@ -48,6 +49,7 @@ namespace {
 using benchsupport::Cost;
 using benchsupport::costOf;
 using benchsupport::readAndDecode;
+using benchsupport::thisProgram;
 constexpr const char* kFirstCallFlag = "--season-first-call";
 constexpr const char* kRawFirstCallFlag = "--raw-first-call";
 constexpr const char* kBusyFlag = "--busy";
@@ -96,12 +98,6 @@ public:
 private:
     cpu_set_t saved_;
 };
-
-// The path of this program, "" when it cannot be found.
-std::string thisProgram() {
-    char self[4096] = {};
-    return readlink("/proc/self/exe", self, sizeof self - 1) > 0 ? self : "";
-}
 
 // While it lives, one busy process per allowed CPU, as on a loaded machine.
 // Each is this program started again with kBusyFlag: a child that only
@@ -184,21 +180,13 @@ int firstCallChild(bool gather, const char* userFolder, const char* docFolder) {
         if (gather) whole = gatherWhole();
         else readAndDecode(paths);
     });
-    std::printf("%d %.9f %.9f\n", whole ? 1 : 0, cost.wall, cost.cpu);
-    return 0;
+    return benchsupport::reportFromChild(whole, cost);
 }
 
 // What a fresh process started with `flag` reported; false when it did not
 // do its work whole.
 bool costInFreshProcess(const char* flag, const benchsupport::Season& stored, Cost& cost) {
-    const std::string self = thisProgram();
-    const std::string command =
-        "'" + self + "' " + flag + " '" + stored.data.userFolder() + "' '" + stored.data.docFolder() + "'";
-    FILE* child = popen(command.c_str(), "r");
-    int whole = 0;
-    const bool reported = child && std::fscanf(child, "%d %lf %lf", &whole, &cost.wall, &cost.cpu) == 3;
-    if (child) pclose(child);
-    return reported && whole;
+    return benchsupport::costInFreshProcess(flag, stored.data.userFolder(), stored.data.docFolder(), cost);
 }
 
 // The first gathering in a fresh process against a fresh process's read and

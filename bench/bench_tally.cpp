@@ -18,6 +18,7 @@
 #include "support/TempHome.h"
 #include "support/forms/TestDesktop.h"
 #include "tally/frmBrenmoor.h"
+#include "tallyBench.h"
 
 namespace {
 
@@ -26,26 +27,8 @@ constexpr int kPlayers = 500;
 // The game of `count` players stored as game 1, its players registered;
 // gtypGame is its header.
 void storeBigGame(testsupport::DataFolder& data, int count = kPlayers) {
-    std::vector<testsupport::PlayerEntry> players;
-    for (int id = 1; id <= count; ++id)
-        players.push_back({id, "選手" + std::to_string(id), "1950/06/15", 1 + id % 2, 0, "", "札幌市", 0});
-    data.writePlayers(players);
-    loadPlayers();
-    testsupport::GameEntry game;
-    game.title = "秋季パークゴルフ大会";
-    game.hole = 18;
-    game.round = 3;
-    game.roundNames = {"A", "B", "C"};
-    game.handiCapKind = 2;
-    std::string holes;
-    for (int cell = 0; cell < 54; ++cell) holes += std::to_string(2 + cell % 5) + ",";
-    for (int id = 1; id <= count; ++id)
-        game.scores.push_back({id, holes, id % 3 ? std::string(1, char('A' + id % 7)) : "", 15});
-    data.writeGame(1, game);
-    data.writeManager("1");
-    benchsupport::ageFiles(data.gamesFolder());
-    gsReadGameList();
-    gtypGame = gtypGames[0];
+    benchsupport::writeBigGame(data, count);
+    benchsupport::chooseBigGame();
 }
 
 void BM_OpenStoredGame(benchmark::State& state) {
