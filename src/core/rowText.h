@@ -51,7 +51,12 @@ private:
     static constexpr unsigned char kLong = 0xFF;
 
     void assign(std::string_view text) {
-        if (text.size() <= kInlineSize) {
+        if (text.size() == 1) {
+            // Most texts of a row are a hole's strokes, one digit: a call to
+            // copy it would cost more than the copy.
+            bytes_[0] = text[0];
+            size_ = 1;
+        } else if (text.size() <= kInlineSize) {
             // copy_n, not memcpy: an empty view may have no data at all.
             std::copy_n(text.data(), text.size(), bytes_);
             size_ = static_cast<unsigned char>(text.size());
