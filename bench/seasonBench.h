@@ -3,6 +3,8 @@
 // of 100 players (9 holes x 2 courses, the three handicap kinds in turn,
 // teams "B" to "J" and none), each written once per benchmark program, and
 // every game selected, as the main window hands a season over.
+#include <unistd.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +56,9 @@ struct Season {
         }
         data.writeManager(std::to_string(games));
         ageFiles(data.gamesFolder());
+        // Stored games were written out long ago: a read that met them still
+        // being written back would wait for the disk.
+        sync();
         selectEveryGame();
     }
 
