@@ -6,6 +6,7 @@
 
 #include "core/courseRules.h"
 #include "core/gameRecords.h"
+#include "core/rankKeys.h"
 #include "core/resultRecords.h"
 
 namespace {
@@ -32,80 +33,55 @@ Course courseOf(const typScoreData& row) {
     return c;
 }
 
-// The key pieces of the date of birth under the birthday rule, looked up
-// once for a player's courses (they all carry the player's ID).
-class BirthdayPieces {
-public:
-    const std::string& of(int32_t IDNo, bool played) {
-        if (!played) return unplayed_;
-        if (!known_ || IDNo != IDNo_) {
-            piece_ = birthdayKey(IDNo, true);
-            IDNo_ = IDNo;
-            known_ = true;
-        }
-        return piece_;
-    }
-
-private:
-    const std::string unplayed_ = birthdayKey(0, false);
-    bool known_ = false;
-    int32_t IDNo_ = 0;
-    std::string piece_;
-};
-
-// The course's key into `key` (its room reused: a key with a date of birth
-// is longer than a text kept in place).
-void setKey(std::string& key, const Course& c, BirthdayPieces& birthdays) {
-    key = c.strokes > 0 ? "099" : "100"; // 99 or 100 under the mask "000"
-    key += keyNumber(c.total + 1000000LL, "0000000");
-    if (gtypGame.JudgeBirthday == 1) key += birthdays.of(c.row->IDNo, c.strokes != 0);
-}
+// The course's key: "099" for a played course, "100" for none (99 or 100
+// under the mask "000"), then the total.
+RankKey keyOf(const Course& c) { return {c.strokes > 0 ? 99 : 100, c.total + 1000000LL, c.row->IDNo, c.strokes != 0}; }
 
 } // namespace
 
 void gsCalBestCourse() {
     const int32_t players = playerCount(gtypGame, glngScoresMax());
+    const bool byBirthday = gtypGame.JudgeBirthday == 1;
     std::vector<Course> chosen;
-    std::vector<std::string> keys;
+    std::vector<RankKey> keys;
     chosen.reserve(static_cast<std::size_t>(players));
     keys.reserve(static_cast<std::size_t>(players));
-    BirthdayPieces birthdays;
-    std::string key, bestKey;
     int32_t next = 0;
     for (int32_t p = 0; p < players; ++p) {
         // The first course always wins over the start; later ones only with a
         // strictly smaller key, so the earliest of equal courses stays.
         Course best = courseOf(gtypScores.item(next++));
-        setKey(bestKey, best, birthdays);
+        RankKey bestKey = keyOf(best);
         for (int m = 1; m < gtypGame.Round; ++m) {
             const Course c = courseOf(gtypScores.item(next++));
-            setKey(key, c, birthdays);
-            if (key < bestKey) {
+            const RankKey key = keyOf(c);
+            if (rankKeyBelow(key, bestKey, byBirthday)) {
                 best = c;
-                bestKey.swap(key);
+                bestKey = key;
             }
         }
         chosen.push_back(best);
         keys.push_back(bestKey);
     }
-    const std::vector<int32_t> order = sortByKeys(keys);
-    const std::vector<int32_t> ranks = sharedRanks(order, keys);
-    gtypBestCourseRows.clear();
-    gtypBestCourseRows.reserve(order.size());
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const auto i = static_cast<std::size_t>(order[k]);
+    const RankOrder sorted = rankOrder(keys, byBirthday);
+    // The rows of the last ranking are written over in place.
+    gtypBestCourseRows.resize(sorted.order.size());
+    for (std::size_t k = 0; k < sorted.order.size(); ++k) {
+        const auto i = static_cast<std::size_t>(sorted.order[k]);
         const Course& c = chosen[i];
-        typBestCourseRow& r = gtypBestCourseRows.append();
+        typBestCourseRow& r = gtypBestCourseRows[k];
         r.IDNo = c.row->IDNo;
         r.RoundNo = c.row->RoundNo;
         r.Handicap = c.handicap;
         // The hole texts of a complete course; an incomplete one shows none.
         if (c.complete) {
-            r.Strokes = c.strokes;
-            r.Total = c.total;
-            copyHoleTexts(*c.row, r.Holes);
+            r.Holes = c.row->Holes;
+        } else {
+            for (RowText& h : r.Holes) h.clear();
         }
-        r.SortKey = std::move(keys[i]);
-        r.Rank = ranks[k];
+        r.Strokes = c.complete ? c.strokes : 0;
+        r.Total = c.complete ? c.total : 0;
+        r.Rank = sorted.ranks[k];
+        r.SortKey = rankKeyText(keys[i], byBirthday);
     }
 }

@@ -1,5 +1,6 @@
 #include "core/courseRules.h"
 
+#include <charconv>
 #include <numeric>
 
 #include "core/fastRead/courseDigits.h"
@@ -37,7 +38,27 @@ std::optional<int32_t> completeCourseStrokes(const typScoreData& row, int16_t ho
 }
 
 int32_t gameHandicapShare(int32_t handicap, int32_t coursesDone, int16_t round) {
-    return text::CLng(text::divide(static_cast<double>(coursesDone) * handicap, round));
+    // Every ranking takes a share per player or per course, so it is worked
+    // out in whole numbers where that gives what the quotient as a double
+    // gives: a product below 2^52 in size is exact as a double, and its
+    // quotient by round (at most 32768 in size) lies further from a half than
+    // the double's rounding can move it, unless it is one exactly.
+    constexpr long long kExact = 1LL << 52;
+    long long product = static_cast<long long>(coursesDone) * handicap, divisor = round;
+    if (divisor == 0 || product <= -kExact || product >= kExact)
+        return text::CLng(text::divide(static_cast<double>(coursesDone) * handicap, round));
+    if (divisor < 0) {
+        product = -product;
+        divisor = -divisor;
+    }
+    long long quotient = product / divisor, rest = product % divisor;
+    if (rest < 0) { // the quotient rounded down
+        --quotient;
+        rest += divisor;
+    }
+    if (2 * rest > divisor || (2 * rest == divisor && quotient % 2 != 0)) ++quotient; // halves to even
+    if (quotient < INT32_MIN || quotient > INT32_MAX) text::raise(text::err::Overflow);
+    return static_cast<int32_t>(quotient);
 }
 
 int32_t courseHandicap(int16_t kind, int32_t rowHandicap, int16_t round) {
@@ -50,14 +71,31 @@ int32_t courseHandicap(int16_t kind, int32_t rowHandicap, int16_t round) {
 
 std::string birthdayKey(int32_t IDNo, bool played) {
     if (played) {
-        std::string birthday = gfGetPlayerBirthday(IDNo);
-        if (!text::Trim(birthday).empty()) return birthday;
+        std::string birthday = gfGetPlayerBirthday(IDNo); // "" or a date
+        if (!birthday.empty()) return birthday;
     }
     return "9999/99/99";
 }
 
 std::string keyNumber(long long value, std::string_view mask) {
-    return value >= 0 ? text::Format(value, mask) : keyRatio(value, 1, mask);
+    std::string key;
+    appendKeyNumber(key, value, mask);
+    return key;
+}
+
+void appendKeyNumber(std::string& key, long long value, std::string_view mask) {
+    if (value < 0) {
+        key += keyRatio(value, 1, mask);
+    } else if (!mask.empty() && mask.find_first_not_of('0') == std::string_view::npos) {
+        // The mask of every ranking key: the digits padded with zeros to its
+        // width, written in place, as each player's key takes several.
+        char digits[24];
+        const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+        if (length < mask.size()) key.append(mask.size() - length, '0');
+        key.append(digits, length);
+    } else {
+        key += text::Format(value, mask);
+    }
 }
 
 std::string keyRatio(long long numerator, long long denominator, std::string_view mask) {

@@ -105,6 +105,8 @@ std::string birthdayKey(int32_t IDNo, bool played);
 // zero and the value offset into that range instead, so that text order
 // stays numeric order and every negative key sorts before the others.
 std::string keyNumber(long long value, std::string_view mask);
+// The same appended to a key.
+void appendKeyNumber(std::string& key, long long value, std::string_view mask);
 // The same for the exact ratio numerator / denominator (denominator > 0;
 // 0 raises the division error).
 std::string keyRatio(long long numerator, long long denominator, std::string_view mask);

@@ -3,6 +3,8 @@
 #include "core/players.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -60,6 +62,44 @@ long long playerPosition(int32_t ID) {
     return numbers.find(ID);
 }
 
+// Each player's date of birth as read from the stored text beside it, by
+// place in gtypPlayers: the rankings and their lists ask for the dates of
+// all the game's players every time, and reading a text as a date costs more
+// than finding that it is the one read before. An edited birthday or another
+// player in the place no longer matches its text and is read afresh.
+struct ReadBirthday {
+    std::string stored;
+    std::optional<text::Date> date;
+    std::string shown; // "yyyy/mm/dd", "" without a date
+};
+
+std::vector<ReadBirthday>& readBirthdays() {
+    static std::vector<ReadBirthday> read;
+    return read;
+}
+
+// A date of birth as the lists and the ranking keys show it.
+std::string shownBirthday(const std::optional<text::Date>& date) {
+    return date ? text::FormatDate(*date, "yyyy/mm/dd") : std::string();
+}
+
+// The date of birth of a player in gtypPlayers (nullptr for a record kept
+// elsewhere), read when its text is new.
+const ReadBirthday* readBirthday(const typPlayerInfo* player) {
+    if (gtypPlayers.empty()) return nullptr;
+    const auto place = reinterpret_cast<std::uintptr_t>(player) - reinterpret_cast<std::uintptr_t>(gtypPlayers.data());
+    if (place >= gtypPlayers.size() * sizeof(typPlayerInfo)) return nullptr;
+    std::vector<ReadBirthday>& read = readBirthdays();
+    if (read.size() < gtypPlayers.size()) read.resize(gtypPlayers.size());
+    ReadBirthday& entry = read[place / sizeof(typPlayerInfo)];
+    if (entry.stored != player->Birthday) {
+        entry.stored = player->Birthday;
+        entry.date = text::parseDate(player->Birthday);
+        entry.shown = shownBirthday(entry.date);
+    }
+    return &entry;
+}
+
 } // namespace
 
 void indexPlayers() {
@@ -67,6 +107,7 @@ void indexPlayers() {
     numbers.table.clear();
     numbers.others.clear();
     numbers.indexed = 0;
+    readBirthdays().clear();
 }
 
 const typPlayerInfo* findPlayer(int32_t ID) {
@@ -112,11 +153,12 @@ std::string playerGenderText(const typPlayerInfo* player, int16_t latin) {
 }
 
 std::string playerBirthdayText(const typPlayerInfo* player) {
-    const auto date = playerBirthDate(player);
-    return date ? text::FormatDate(*date, "yyyy/mm/dd") : std::string();
+    if (const ReadBirthday* read = readBirthday(player)) return read->shown;
+    return shownBirthday(playerBirthDate(player));
 }
 
 std::optional<text::Date> playerBirthDate(const typPlayerInfo* player) {
+    if (const ReadBirthday* read = readBirthday(player)) return read->date;
     return player ? text::parseDate(player->Birthday) : std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "core/courseRules.h"
 #include "core/gameRecords.h"
 #include "core/players.h"
+#include "core/rankKeys.h"
 #include "core/resultRecords.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -43,32 +44,24 @@ typRankRow playerRow(int32_t& next) {
     return r;
 }
 
-std::string rankKey(const typRankRow& r) {
-    std::string key = keyNumber(100 - r.RoundsDone, "000") + keyNumber(r.Total + 1000000LL, "0000000");
-    if (gtypGame.JudgeBirthday == 1) key += birthdayKey(r.IDNo, r.Strokes != 0);
-    return key;
-}
-
 } // namespace
 
 void gsCalPersonalRanking() {
     const int32_t players = playerCount(gtypGame, glngScoresMax());
     std::vector<typRankRow> rows;
-    std::vector<std::string> keys;
+    std::vector<RankKey> keys;
     rows.reserve(static_cast<std::size_t>(players));
     keys.reserve(static_cast<std::size_t>(players));
     int32_t next = 0;
     for (int32_t p = 0; p < players; ++p) {
-        rows.push_back(playerRow(next));
-        keys.push_back(rankKey(rows.back()));
+        const typRankRow& r = rows.emplace_back(playerRow(next));
+        keys.push_back({100 - r.RoundsDone, r.Total + 1000000LL, r.IDNo, r.Strokes != 0});
     }
-    const std::vector<int32_t> order = sortByKeys(keys);
-    const std::vector<int32_t> ranks = sharedRanks(order, keys);
+    const RankOrder sorted = rankOrder(keys, gtypGame.JudgeBirthday == 1);
     gtypRankRows.clear();
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        typRankRow& r = gtypRankRows.append(std::move(rows[static_cast<std::size_t>(order[k])]));
-        r.Rank = ranks[k];
-    }
+    gtypRankRows.reserve(sorted.order.size());
+    for (std::size_t k = 0; k < sorted.order.size(); ++k)
+        gtypRankRows.emplace_back(std::move(rows[static_cast<std::size_t>(sorted.order[k])])).Rank = sorted.ranks[k];
 }
 
 std::string gfGetCategoryTitle() {

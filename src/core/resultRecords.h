@@ -23,11 +23,12 @@ struct typRankRow {
     int32_t Handicap = 0; // tenths
 };
 
-// One player's best course.
+// One player's best course. Its hole texts are the score row's own, copied
+// as plain bytes: a ranking writes them for every player.
 struct typBestCourseRow {
     int32_t IDNo = 0;
     int16_t RoundNo = 0;
-    FixedArray<std::string, 18> Holes{};
+    FixedArray<RowText, 18> Holes{};
     int32_t Strokes = 0;
     int32_t Total = 0;
     int32_t Rank = 0;

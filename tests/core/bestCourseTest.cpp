@@ -16,6 +16,11 @@ std::vector<int32_t> bestIDs() {
     return ids;
 }
 
+// A row's hole texts, to compare with a score row's.
+std::vector<std::string> holeTexts(const FixedArray<RowText, 18>& holes) {
+    return std::vector<std::string>(holes.begin(), holes.end());
+}
+
 std::vector<int32_t> bestRanks() {
     std::vector<int32_t> out;
     for (const typBestCourseRow& r : gtypBestCourseRows) out.push_back(r.Rank);
@@ -42,9 +47,7 @@ TEST_F(BestCourse, TheEarliestOfEquallyGoodCoursesIsChosen) {
     EXPECT_EQ(r.Handicap, 0);
     EXPECT_EQ(r.Rank, 1);
     EXPECT_EQ(r.SortKey, "0991000450");
-    FixedArray<std::string, 18> course{};
-    copyHoleTexts(gtypScores.item(1), course);
-    EXPECT_EQ(r.Holes, course);
+    EXPECT_EQ(holeTexts(r.Holes), holeTexts(gtypScores.item(1).Holes));
     EXPECT_EQ(r.Holes[12], "7");
 }
 
@@ -63,7 +66,7 @@ TEST_F(BestCourse, ACompleteCourseBeatsEarlierIncompleteOnes) {
     for (int32_t k : {2, 3}) {
         const typBestCourseRow& none = gtypBestCourseRows.item(k);
         EXPECT_EQ(none.RoundNo, 1);
-        EXPECT_EQ(none.Holes, (FixedArray<std::string, 18>{}));
+        EXPECT_EQ(holeTexts(none.Holes), std::vector<std::string>(18));
         EXPECT_EQ(none.Strokes, 0);
         EXPECT_EQ(none.Total, 0);
         EXPECT_EQ(none.SortKey, "1001000000");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/courseRules.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
 
 namespace {
@@ -148,6 +149,21 @@ TEST(CourseRules, HandicapSharesRoundHalfToEven) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(gameHandicapShare(c.handicap, c.courses, c.round), c.share) << c.handicap << "/" << c.round;
+    // The share is the quotient as a double rounded by CLng, results and
+    // errors alike, whatever the numbers (the usual ones are worked out in
+    // whole numbers).
+    const auto rule = [](int32_t handicap, int32_t courses, int16_t round) {
+        return text::CLng(text::divide(static_cast<double>(courses) * handicap, round));
+    };
+    for (int32_t handicap : {0, 1, -1, 5, -5, 15, -15, 25, 35, -35, 99, 1001, -1001, 2147483647, -2147483647 - 1})
+        for (int32_t courses : {0, 1, 2, 3, 7, 10, 3000, -2, 2147483647})
+            for (int16_t round : {1, 2, 3, 4, 6, 7, 10, -2, -3, 32767, -32768}) {
+                int32_t expected = 0, share = 0;
+                const int expectedError = errorOf([&] { expected = rule(handicap, courses, round); });
+                EXPECT_EQ(errorOf([&] { share = gameHandicapShare(handicap, courses, round); }), expectedError)
+                    << handicap << " " << courses << " " << round;
+                EXPECT_EQ(share, expected) << handicap << " " << courses << " " << round;
+            }
     EXPECT_EQ(errorOf([] { gameHandicapShare(10, 1, 0); }), text::err::DivisionByZero);
 
     EXPECT_EQ(courseHandicap(0, 40, 3), 0);
