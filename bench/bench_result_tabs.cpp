@@ -4,8 +4,8 @@
 // iterations (counter "vs_ranking"; the goal is at most 2). The game has no
 // category, so every player is listed; with a category of one gender and an
 // age band (Arg 1) about a quarter are. The parts of the rebuild, each
-// against the same floor: working out the list's cells alone, and with
-// filling the grid and its one repaint. A variant changes every row between
+// against the same floor: working out the cells of every row alone, and
+// filling the grid (which works out the rows it shows) and its one repaint. A variant changes every row between
 // switches, so that every row on screen is painted again.
 #include <benchmark/benchmark.h>
 
@@ -113,14 +113,24 @@ void BM_RankingTabChangedRows(benchmark::State& state) {
 }
 BENCHMARK(BM_RankingTabChangedRows)->Unit(benchmark::kMillisecond);
 
-// Arg 0: the cells alone; Arg 1: the cells put into the grid and repainted.
+// Arg 0: the cells of every row alone; Arg 1: the list put into the grid,
+// which works out the rows it shows, and repainted.
 void BM_RankingListParts(benchmark::State& state) {
     OpenTally open(false);
     uctMyGrid& grid = open.tally.uctGridList2;
     benchsupport::timeAgainst(state, "vs_ranking", rankPlayers, rankPlayers, [&state, &grid] {
-        const ListTable table = rankingList(gtypGame, gtypRankRows, 1);
-        if (state.range(0) == 0) return benchmark::DoNotOptimize(table.rows.data());
-        showListTable(grid, table);
+        ListRows list = rankingRows(gtypGame, gtypRankRows, 1);
+        if (state.range(0) == 0) {
+            std::vector<ListCell> cells;
+            for (size_t k = 0; k < list.itemData.size(); ++k) {
+                cells.clear();
+                ListRowOut out(cells);
+                list.cells(static_cast<int32_t>(k), out);
+                benchmark::DoNotOptimize(cells.data());
+            }
+            return;
+        }
+        showListRows(grid, std::move(list));
         grid.gsUpdate();
     });
 }

@@ -25,7 +25,7 @@ int32_t firstSelectedRow(uctMyGrid& grid) {
 
 void frmBrenmoor::psSetList2(int16_t intMode) {
     try {
-        showListTable(uctGridList2, rankingList(gtypGame, gtypRankRows, intMode));
+        showListRows(uctGridList2, rankingRows(gtypGame, gtypRankRows, intMode));
         uctGridList2.gsUpdate();
         psSetEntryNum();
     } catch (const text::RuntimeError& e) {

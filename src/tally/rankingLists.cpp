@@ -1,5 +1,6 @@
 // The individual ranking list (tab 3) and the best-course list (tab 4), and
 // the score-table row that a jump from a result list goes to.
+#include "core/courseRules.h"
 #include "core/helpers.h"
 #include "core/players.h"
 #include "platform/text/Numbers.h"
@@ -16,35 +17,60 @@ std::optional<forms::Color> rowBand(size_t k, std::optional<forms::Color> band) 
 
 } // namespace
 
-ListTable rankingList(const typGameInfo& game, const VbArray<typRankRow>& rows, int16_t bandVariant) {
-    const bool hc = showsHandicap(game);
-    ListTable table;
-    table.columns = {{"順位", 550}, {"名前", 2500}, {"年令", 550}, {"性別", 550}};
-    for (int c = 0; c < game.Round; ++c) table.columns.push_back({game.RoundName(c), 600});
-    table.columns.push_back({"実打数", 800});
-    if (hc) table.columns.push_back({"Hc", 800});
-    table.columns.push_back({"合計", 1000, true});
-    table.columns.push_back({"生年月日", 1300});
+namespace {
 
+// What the ranking list shows of one ranked row, copied when the list is
+// made: the grid asks for a row's cells whenever it first shows the row.
+struct RankingLine {
+    int32_t IDNo = 0, Rank = 0, Strokes = 0, Total = 0, Handicap = 0;
+    int16_t RoundsDone = 0;
+    FixedArray<int16_t, 10> RoundScore{};
+};
+
+void rankingCells(const typGameInfo& game, const std::optional<text::Date>& gameDate,
+                  std::optional<forms::Color> band, const RankingLine& r, size_t k, ListRowOut& row) {
+    const std::optional<forms::Color> shade = rowBand(k, band);
+    const bool played = r.Strokes != 0;
+    addResultCell(row, text::Str(r.Rank), AlignCentre, forms::vbButtonFace);
+    const ListedPlayer player(r.IDNo);
+    addPlayerCells(row, gameDate, player, shade);
+    for (int c = 0; c < game.Round; ++c)
+        addResultCell(row, numberOrDash(r.RoundScore[static_cast<size_t>(c)]), AlignCentre, kListGrey);
+    addResultCell(row, numberOrDash(r.Strokes), AlignCentre, shade);
+    if (showsHandicap(game))
+        addResultCell(row, played ? handicapShareText(game, r.Handicap, r.RoundsDone) : "-", AlignCentre, shade);
+    addResultCell(row, played ? gfFormatTenths(r.Total) : "-", AlignCentre, kListGrey, true);
+    addResultCell(row, birthdayText(game, player.born), AlignCentre, shade);
+}
+
+} // namespace
+
+ListRows rankingRows(const typGameInfo& game, const VbArray<typRankRow>& rows, int16_t bandVariant) {
+    ListRows list;
+    list.columns = {{"順位", 550}, {"名前", 2500}, {"年令", 550}, {"性別", 550}};
+    for (int c = 0; c < game.Round; ++c) list.columns.push_back({game.RoundName(c), 600});
+    list.columns.push_back({"実打数", 800});
+    if (showsHandicap(game)) list.columns.push_back({"Hc", 800});
+    list.columns.push_back({"合計", 1000, true});
+    list.columns.push_back({"生年月日", 1300});
+
+    // A game handicap's share is the one cell that can fail: it fails now.
+    std::vector<RankingLine> lines;
+    lines.reserve(rows.size());
+    for (const typRankRow& r : rows) {
+        if (game.HandiCapKind == 2 && r.Strokes != 0) gameHandicapShare(r.Handicap, r.RoundsDone, game.Round);
+        lines.push_back({r.IDNo, r.Rank, r.Strokes, r.Total, r.Handicap, r.RoundsDone, r.RoundScore});
+    }
+    list.itemData.resize(rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) list.itemData[k] = static_cast<int32_t>(k) + 1;
     const std::optional<forms::Color> band =
         bandVariant != 0 ? std::optional<forms::Color>(kRankingBand) : std::nullopt;
-    const auto gameDate = text::parseDate(game.Date);
-    table.rows.reserve(rows.size());
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const typRankRow& r = rows[k];
-        const std::optional<forms::Color> shade = rowBand(k, band);
-        const bool played = r.Strokes != 0;
-        ListRow& row = newResultRow(table, k, text::Str(r.Rank));
-        const ListedPlayer player(r.IDNo);
-        addPlayerCells(row, gameDate, player, shade);
-        for (int c = 0; c < game.Round; ++c) addResultCell(row, numberOrDash(r.RoundScore(c)), AlignCentre, kListGrey);
-        addResultCell(row, numberOrDash(r.Strokes), AlignCentre, shade);
-        if (hc)
-            addResultCell(row, played ? handicapShareText(game, r.Handicap, r.RoundsDone) : "-", AlignCentre, shade);
-        addResultCell(row, played ? gfFormatTenths(r.Total) : "-", AlignCentre, kListGrey, true);
-        addResultCell(row, birthdayText(game, player.born), AlignCentre, shade);
-    }
-    return table;
+    list.cells = [game, gameDate = text::parseDate(game.Date), band, lines = std::move(lines)](int32_t k,
+                                                                                             ListRowOut& out) {
+        const auto index = static_cast<size_t>(k);
+        rankingCells(game, gameDate, band, lines[index], index, out);
+    };
+    return list;
 }
 
 ListTable bestCourseList(const typGameInfo& game, const VbArray<typBestCourseRow>& rows) {

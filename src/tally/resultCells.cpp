@@ -7,8 +7,13 @@
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 
+void addResultCell(ListRowOut& row, std::string text, int32_t alignment, std::optional<forms::Color> back, bool bold) {
+    row.add(ListCell{std::move(text), alignment, back, std::nullopt, bold});
+}
+
 void addResultCell(ListRow& row, std::string text, int32_t alignment, std::optional<forms::Color> back, bool bold) {
-    row.cells.push_back(ListCell{std::move(text), alignment, back, std::nullopt, bold});
+    ListRowOut out(row.cells);
+    addResultCell(out, std::move(text), alignment, back, bold);
 }
 
 bool showsHandicap(const typGameInfo& game) { return game.HandiCapKind == 1 || game.HandiCapKind == 2; }
@@ -29,6 +34,12 @@ ListRow& newResultRow(ListTable& table, size_t k, std::string first) {
 ListedPlayer::ListedPlayer(int32_t id) : record(findPlayer(id)), born(playerBirthDate(record)) {}
 
 void addPlayerCells(ListRow& row, const std::optional<text::Date>& gameDate, const ListedPlayer& player,
+                    std::optional<forms::Color> band) {
+    ListRowOut out(row.cells);
+    addPlayerCells(out, gameDate, player, band);
+}
+
+void addPlayerCells(ListRowOut& row, const std::optional<text::Date>& gameDate, const ListedPlayer& player,
                     std::optional<forms::Color> band) {
     addResultCell(row, player.record ? player.record->Name : std::string(), AlignLeft, band);
     addResultCell(row, player.record ? wholeAgeText(player.born, gameDate) : std::string(), AlignCentre, band);

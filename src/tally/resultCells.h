@@ -14,6 +14,8 @@
 
 // Appends a cell with its text to the row; `back` unset keeps the grid's
 // (or the band's) colour.
+void addResultCell(ListRowOut& row, std::string text, int32_t alignment = AlignCentre,
+                   std::optional<forms::Color> back = std::nullopt, bool bold = false);
 void addResultCell(ListRow& row, std::string text, int32_t alignment = AlignCentre,
                    std::optional<forms::Color> back = std::nullopt, bool bold = false);
 
@@ -40,5 +42,7 @@ struct ListedPlayer {
 
 // Name (left), age at the game's date (read once per list) and gender mark,
 // with the band.
+void addPlayerCells(ListRowOut& row, const std::optional<text::Date>& gameDate, const ListedPlayer& player,
+                    std::optional<forms::Color> band);
 void addPlayerCells(ListRow& row, const std::optional<text::Date>& gameDate, const ListedPlayer& player,
                     std::optional<forms::Color> band);

@@ -19,8 +19,9 @@ inline constexpr forms::Color kTeamResultBand = forms::RGB(240, 240, 255);
 // gsCalPersonalRanking and gsFilterCategory leave them): rank, name, age,
 // gender, one column per course, "実打数", "Hc" with a handicap kind, a bold
 // "合計" and "生年月日"; every second row banded in the player's columns.
-// `bandVariant` 0 leaves the rows unbanded.
-ListTable rankingList(const typGameInfo& game, const VbArray<typRankRow>& rows, int16_t bandVariant);
+// `bandVariant` 0 leaves the rows unbanded. The rows are copied; a row's
+// player is looked up when the grid first shows it.
+ListRows rankingRows(const typGameInfo& game, const VbArray<typRankRow>& rows, int16_t bandVariant);
 
 // Each player's best course (rows of gsCalBestCourse): rank, name, age,
 // gender, the course's name, its holes ("①" for a hole in one), "実打",

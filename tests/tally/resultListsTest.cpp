@@ -5,6 +5,7 @@
 #include "core/teamRanking.h"
 #include "platform/text/RuntimeError.h"
 #include "resultFixture.h"
+#include "wholeList.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ size_t columnOf(const ListTable& t, const std::string& header) {
 ListTable ranking() {
     gsCalPersonalRanking();
     gsFilterCategory(gtypGame.Date);
-    return rankingList(gtypGame, gtypRankRows, 1);
+    return wholeList(rankingRows(gtypGame, gtypRankRows, 1));
 }
 
 } // namespace
@@ -92,7 +93,7 @@ TEST(ResultLists, HandicapShareFollowsTheKindAndTheCompleteCourses) {
         rows[0].RoundsDone = static_cast<int16_t>(c.done);
         rows[0].Strokes = c.strokes;
         rows[0].TeamID = "A";
-        const ListTable ranked = rankingList(game, rows, 1), team = teamList(game, rows);
+        const ListTable ranked = wholeList(rankingRows(game, rows, 1)), team = teamList(game, rows);
         EXPECT_EQ(ranked.rows[0].cells[columnOf(ranked, "Hc")].text, c.shown) << c.handicap << " " << c.done;
         EXPECT_EQ(team.rows[0].cells[columnOf(team, "Hc")].text, c.shown) << c.handicap << " " << c.done;
     }
@@ -112,11 +113,11 @@ TEST(ResultLists, ColumnSetsFollowTheShapeAndTheHandicapKind) {
         game.Hole = c.hole;
         game.Round = c.round;
         game.HandiCapKind = c.kind;
-        EXPECT_EQ(rankingList(game, {}, 1).columns.size(), c.ranking);
+        EXPECT_EQ(rankingRows(game, {}, 1).columns.size(), c.ranking);
         EXPECT_EQ(bestCourseList(game, {}).columns.size(), c.best);
         EXPECT_EQ(teamList(game, {}).columns.size(), c.team);
         EXPECT_EQ(teamResultList(game, {}, {}).columns.size(), 6u);
-        EXPECT_TRUE(rankingList(game, {}, 1).rows.empty());
+        EXPECT_TRUE(rankingRows(game, {}, 1).itemData.empty());
     }
     typGameInfo game;
     for (const auto& [holes, width] : std::vector<std::pair<int16_t, int32_t>>{{12, 500}, {13, 500}, {18, 361}}) {
