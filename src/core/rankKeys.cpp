@@ -55,7 +55,8 @@ RankOrder rankOrder(const std::vector<RankKey>& keys, bool byBirthday) {
     const bool packed = std::all_of(keys.begin(), keys.end(), fitsMasks);
     std::vector<std::string> sortKeys;
     sortKeys.reserve(keys.size());
-    for (const RankKey& key : keys) sortKeys.push_back(packed ? packedKey(key, byBirthday) : rankKeyText(key, byBirthday));
+    for (const RankKey& key : keys)
+        sortKeys.push_back(packed ? packedKey(key, byBirthday) : rankKeyText(key, byBirthday));
     RankOrder sorted;
     sorted.order = sortByKeys(sortKeys);
     sorted.ranks = sharedRanks(sorted.order, sortKeys);

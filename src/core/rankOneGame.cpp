@@ -1,5 +1,6 @@
 #include "core/rankOneGame.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/resultRecords.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/RuntimeError.h"
 #include "platform/text/Strings.h"
 
 namespace {
@@ -33,7 +35,9 @@ typRankRow playerRow(int32_t& next) {
         const int32_t sum = *strokes;
         r.Strokes += sum;
         if (sum > 0) ++r.RoundsDone; // at most Round, 10
-        r.RoundScore(m) = text::CInt(sum);
+        // A sum is never below 0; past 16 bits it is CInt's overflow error.
+        if (sum > INT16_MAX) text::raise(text::err::Overflow);
+        r.RoundScore(m) = static_cast<int16_t>(sum);
         r.Total += sum * 10;
         if (kind == 1) r.Handicap = checkedSum(r.Handicap, row.Handicap);
         if (kind == 2) r.Handicap = row.Handicap; // the last complete course's

@@ -27,8 +27,8 @@ struct RankingLine {
     FixedArray<int16_t, 10> RoundScore{};
 };
 
-void rankingCells(const typGameInfo& game, const std::optional<text::Date>& gameDate,
-                  std::optional<forms::Color> band, const RankingLine& r, size_t k, ListRowOut& row) {
+void rankingCells(const typGameInfo& game, const std::optional<text::Date>& gameDate, std::optional<forms::Color> band,
+                  const RankingLine& r, size_t k, ListRowOut& row) {
     const std::optional<forms::Color> shade = rowBand(k, band);
     const bool played = r.Strokes != 0;
     addResultCell(row, text::Str(r.Rank), AlignCentre, forms::vbButtonFace);
@@ -66,7 +66,7 @@ ListRows rankingRows(const typGameInfo& game, const VbArray<typRankRow>& rows, i
     const std::optional<forms::Color> band =
         bandVariant != 0 ? std::optional<forms::Color>(kRankingBand) : std::nullopt;
     list.cells = [game, gameDate = text::parseDate(game.Date), band, lines = std::move(lines)](int32_t k,
-                                                                                             ListRowOut& out) {
+                                                                                               ListRowOut& out) {
         const auto index = static_cast<size_t>(k);
         rankingCells(game, gameDate, band, lines[index], index, out);
     };

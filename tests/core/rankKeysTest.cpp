@@ -42,8 +42,7 @@ TEST_F(RankKeys, KeysSortAndTieAsTheirTextsDo) {
         return static_cast<int32_t>((seed >> 16) % n);
     };
     std::vector<RankKey> usual;
-    for (int i = 0; i < 400; ++i)
-        usual.push_back({90 + next(11), 1000400 + 10 * next(4), 1 + next(8), next(5) != 0});
+    for (int i = 0; i < 400; ++i) usual.push_back({90 + next(11), 1000400 + 10 * next(4), 1 + next(8), next(5) != 0});
     usual.push_back({0, 0, 1, true});
     usual.push_back({999, 9999999, 2, true});
     // A total past its mask, or below zero, is sorted by the texts as they are.
@@ -61,8 +60,8 @@ TEST_F(RankKeys, KeysSortAndTieAsTheirTextsDo) {
 
 TEST_F(RankKeys, OneCourseIsBelowAnotherAsItsTextIs) {
     registerPlayer(1, "1950/04/01");
-    const std::vector<RankKey> courses{{99, 1000450, 1, true},    {99, 1000440, 1, true}, {100, 1000000, 1, false},
-                                       {99, 10000000, 1, true},   {99, 9999999, 1, true}, {99, -20, 1, true},
+    const std::vector<RankKey> courses{{99, 1000450, 1, true},  {99, 1000440, 1, true}, {100, 1000000, 1, false},
+                                       {99, 10000000, 1, true}, {99, 9999999, 1, true}, {99, -20, 1, true},
                                        {100, 999999, 1, false}};
     for (bool byBirthday : {false, true})
         for (const RankKey& a : courses)
