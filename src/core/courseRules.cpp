@@ -129,12 +129,3 @@ std::vector<int32_t> sortByKeys(const std::vector<std::string>& keys) {
     if (!keys.empty()) csQuickSort_Asc(0, static_cast<int32_t>(keys.size()) - 1, order, keys);
     return order;
 }
-
-std::vector<int32_t> sharedRanks(const std::vector<int32_t>& order, const std::vector<std::string>& keys) {
-    std::vector<int32_t> ranks(order.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        ranks[k] = k > 0 && keys[static_cast<std::size_t>(order[k])] == keys[static_cast<std::size_t>(order[k - 1])]
-                       ? ranks[k - 1]
-                       : static_cast<int32_t>(k) + 1;
-    return ranks;
-}

@@ -121,5 +121,14 @@ std::string averageKeyPiece(long long total, long long rounds, std::string_view 
 std::vector<int32_t> sortByKeys(const std::vector<std::string>& keys);
 
 // Ranks along a sorted order: the position from 1, except that a row whose
-// key equals the previous row's takes its rank (1, 1, 3).
-std::vector<int32_t> sharedRanks(const std::vector<int32_t>& order, const std::vector<std::string>& keys);
+// key equals the previous row's takes its rank (1, 1, 3). Keys are texts, or
+// numbers that stand for them.
+template <class Key>
+std::vector<int32_t> sharedRanks(const std::vector<int32_t>& order, const std::vector<Key>& keys) {
+    std::vector<int32_t> ranks(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        ranks[k] = k > 0 && keys[static_cast<std::size_t>(order[k])] == keys[static_cast<std::size_t>(order[k - 1])]
+                       ? ranks[k - 1]
+                       : static_cast<int32_t>(k) + 1;
+    return ranks;
+}

@@ -1,9 +1,11 @@
 #include "core/rankKeys.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "core/courseRules.h"
+#include "core/helpers.h"
 #include "core/players.h"
 #include "platform/text/Dates.h"
 
@@ -15,12 +17,12 @@ bool fitsMasks(const RankKey& key) {
     return key.first >= 0 && key.first <= 999 && key.second >= 0 && key.second <= 9999999;
 }
 
-// A key whose numbers fit their masks as the eight bytes of one number,
-// highest first: its text is then fields of fixed width ("yyyy/mm/dd" has
-// a 4-digit year), so comparing the numbers of (first, second, year, month,
-// day) compares the texts, and the sort and the ranks come out as the
-// texts' would. The date for none is 9999/99/99, as its text.
-std::string packedKey(const RankKey& key, bool byBirthday) {
+// A key whose numbers fit their masks as one number: its text is then
+// fields of fixed width ("yyyy/mm/dd" has a 4-digit year), so comparing the
+// numbers of (first, second, year, month, day) compares the texts, and the
+// sort and the ranks come out as the texts' would. The date for none is
+// 9999/99/99, as its text.
+uint64_t packedKey(const RankKey& key, bool byBirthday) {
     text::Date born{};
     if (byBirthday) {
         const std::optional<text::Date> date = key.played ? playerBirthDate(findPlayer(key.IDNo)) : std::nullopt;
@@ -31,9 +33,7 @@ std::string packedKey(const RankKey& key, bool byBirthday) {
     n = n << 14 | static_cast<uint64_t>(born.Year);  // 1 to 9999
     n = n << 7 | static_cast<uint64_t>(born.Month);  // 1 to 12, or 99
     n = n << 7 | static_cast<uint64_t>(born.Day);    // 1 to 31, or 99
-    std::string bytes(8, '\0');
-    for (int i = 7; i >= 0; --i, n >>= 8) bytes[static_cast<std::size_t>(i)] = static_cast<char>(n & 0xFF);
-    return bytes;
+    return n;
 }
 
 } // namespace
@@ -52,13 +52,19 @@ bool rankKeyBelow(const RankKey& a, const RankKey& b, bool byBirthday) {
 }
 
 RankOrder rankOrder(const std::vector<RankKey>& keys, bool byBirthday) {
-    const bool packed = std::all_of(keys.begin(), keys.end(), fitsMasks);
-    std::vector<std::string> sortKeys;
-    sortKeys.reserve(keys.size());
-    for (const RankKey& key : keys)
-        sortKeys.push_back(packed ? packedKey(key, byBirthday) : rankKeyText(key, byBirthday));
     RankOrder sorted;
-    sorted.order = sortByKeys(sortKeys);
-    sorted.ranks = sharedRanks(sorted.order, sortKeys);
+    if (std::all_of(keys.begin(), keys.end(), fitsMasks)) {
+        std::vector<uint64_t> numbers;
+        numbers.reserve(keys.size());
+        for (const RankKey& key : keys) numbers.push_back(packedKey(key, byBirthday));
+        sorted.order = sortMostlyDistinctKeys(numbers);
+        sorted.ranks = sharedRanks(sorted.order, numbers);
+        return sorted;
+    }
+    std::vector<std::string> texts;
+    texts.reserve(keys.size());
+    for (const RankKey& key : keys) texts.push_back(rankKeyText(key, byBirthday));
+    sorted.order = sortByKeys(texts);
+    sorted.ranks = sharedRanks(sorted.order, texts);
     return sorted;
 }
