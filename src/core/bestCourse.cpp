@@ -37,9 +37,6 @@ Course courseOf(const typScoreData& row) {
 // under the mask "000"), then the total.
 RankKey keyOf(const Course& c) { return {c.strokes > 0 ? 99 : 100, c.total + 1000000LL, c.row->IDNo, c.strokes != 0}; }
 
-// How many rows ahead a score row is asked for (see gsCalBestCourse).
-constexpr std::size_t kReadAhead = 8;
-
 } // namespace
 
 void gsCalBestCourse() {
@@ -75,13 +72,6 @@ void gsCalBestCourse() {
     // The rows of the last ranking are written over in place.
     gtypBestCourseRows.resize(sorted.order.size());
     for (std::size_t k = 0; k < sorted.order.size(); ++k) {
-        // The score rows are read in rank order, from all over the game: a
-        // row some places ahead is asked for early, so that the reads overlap.
-        if (k + kReadAhead < sorted.order.size()) {
-            const auto* ahead =
-                reinterpret_cast<const char*>(chosen[static_cast<std::size_t>(sorted.order[k + kReadAhead])].row);
-            for (std::size_t b = 0; b < sizeof(typScoreData); b += 64) __builtin_prefetch(ahead + b);
-        }
         const auto i = static_cast<std::size_t>(sorted.order[k]);
         const Course& c = chosen[i];
         typBestCourseRow& r = gtypBestCourseRows[k];
@@ -89,14 +79,9 @@ void gsCalBestCourse() {
         r.RoundNo = c.row->RoundNo;
         r.Handicap = c.handicap;
         // The hole texts of a complete course; an incomplete one shows none.
-        // They are copied text by text: the array copied whole becomes one
-        // string instruction, which lets no other read of these scattered
-        // rows overlap it.
-        if (c.complete) {
-            for (std::size_t h = 0; h < r.Holes.size(); ++h) r.Holes[h] = c.row->Holes[h];
-        } else {
+        if (c.complete) r.Holes = c.row->Holes;
+        else
             for (RowText& h : r.Holes) h.clear();
-        }
         r.Strokes = c.complete ? c.strokes : 0;
         r.Total = c.complete ? c.total : 0;
         r.Rank = sorted.ranks[k];

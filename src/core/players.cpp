@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -86,12 +87,12 @@ std::string shownBirthday(const std::optional<text::Date>& date) {
 // The date of birth of a player in gtypPlayers (nullptr for a record kept
 // elsewhere), read when its text is new.
 const ReadBirthday* readBirthday(const typPlayerInfo* player) {
-    if (gtypPlayers.empty()) return nullptr;
-    const auto place = reinterpret_cast<std::uintptr_t>(player) - reinterpret_cast<std::uintptr_t>(gtypPlayers.data());
-    if (place >= gtypPlayers.size() * sizeof(typPlayerInfo)) return nullptr;
+    const typPlayerInfo* first = gtypPlayers.data();
+    const std::less<const typPlayerInfo*> before;
+    if (!player || before(player, first) || !before(player, first + gtypPlayers.size())) return nullptr;
     std::vector<ReadBirthday>& read = readBirthdays();
     if (read.size() < gtypPlayers.size()) read.resize(gtypPlayers.size());
-    ReadBirthday& entry = read[place / sizeof(typPlayerInfo)];
+    ReadBirthday& entry = read[static_cast<std::size_t>(player - first)];
     if (entry.stored != player->Birthday) {
         entry.stored = player->Birthday;
         entry.date = text::parseDate(player->Birthday);
