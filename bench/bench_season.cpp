@@ -199,8 +199,13 @@ void BM_GatherSeasonFirstCall(benchmark::State& state) {
     Cost warm;
     for (auto _ : state) {
         Cost first, raw;
-        if (!costInFreshProcess(kFirstCallFlag, stored, first) || !costInFreshProcess(kRawFirstCallFlag, stored, raw))
-            return state.SkipWithError("a fresh process did not do its work whole");
+        // Both start with the files in memory, as the main window's listing
+        // of the games leaves them: the system may have put them out since
+        // the last run, and only the first child would read them back.
+        readAndDecode(stored.paths);
+        if (!costInFreshProcess(kFirstCallFlag, stored, first)) return state.SkipWithError("no first gathering");
+        readAndDecode(stored.paths);
+        if (!costInFreshProcess(kRawFirstCallFlag, stored, raw)) return state.SkipWithError("no raw read");
         warm += costOf([] { gatherWhole(); });
         total.work += first;
         total.floor += raw;
