@@ -79,7 +79,8 @@ void gsCalBestCourse() {
         r.RoundNo = c.row->RoundNo;
         r.Handicap = c.handicap;
         // The hole texts of a complete course; an incomplete one shows none.
-        if (c.complete) r.Holes = c.row->Holes;
+        if (c.complete)
+            for (std::size_t h = 0; h < r.Holes.size(); ++h) r.Holes[h] = c.row->Holes[h];
         else
             for (RowText& h : r.Holes) h.clear();
         r.Strokes = c.complete ? c.strokes : 0;
