@@ -20,25 +20,6 @@
 
 namespace {
 
-// Room at once for every row the selected games can give, one per player
-// as their headers count them (a game file holds at most kMaxScoreSections
-// players): rows that grew game by game would be moved, and fresh pages
-// written, again and again. Room that a damaged header overstates is only
-// address space, whose pages are never touched; where even that cannot be
-// had, the rows grow as they come.
-void reserveSeasonRows() {
-    std::size_t expected = gtypSeasonScores.size();
-    for (int32_t g : glngSeasonGames)
-        if (g >= 0 && g <= glngGamesMax())
-            expected += static_cast<std::size_t>(std::clamp(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0,
-                                                            kMaxScoreSections));
-    try {
-        gtypSeasonScores.reserve(expected);
-    } catch (const std::bad_alloc&) {
-        // The rows grow as they come.
-    }
-}
-
 // Puts the rows in the given order (order[k]: the row that goes to place
 // k), each row moved once, cycle by cycle: a season's rows take megabytes,
 // and a second array of them would be written afresh page by page.
@@ -141,7 +122,6 @@ bool gfSetSeasonVarnel(int16_t intKind, std::vector<SeasonSkippedGame>& skipped)
     int32_t readLast = -1;
     bool unpack = false;
     const bool failed = season::trapped("gfSetSeasonVarnel", [&] {
-        reserveSeasonRows();
         bool stopped = false;
         season::readSeasonGames(intKind, gtypSeasonScores, [&](int32_t i, const season::GameRead& read) {
             const int32_t g = glngSeasonGames.item(i);

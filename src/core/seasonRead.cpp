@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -160,35 +161,39 @@ GameRead readListedGame(int32_t i, int16_t kind, ScorePackReader& reader, std::v
 
 // The threads a reading may use; 0: one per CPU the process may use.
 unsigned threadsAllowed = 0;
+// How long a helper pauses before each game it reads (tests: a helper that
+// other programs keep from its CPU).
+std::chrono::microseconds helperPause{0};
 // No more threads than this: the files come from one disk, and more threads
 // only wait for it and for each other.
 constexpr unsigned kMaxThreads = 8;
-// Games are read in runs of this many: a thread takes a run at a time and
-// hands it over whole, so that threads wait for each other seldom.
-constexpr int32_t kRun = 8;
-// A thread is started only for this many runs or more: starting one costs
+// A thread is started only for this many games or more: starting one costs
 // about as much as reading a few games.
-constexpr int32_t kRunsPerThread = 2;
-// A thread reads at most this many runs a thread ahead of the run being
-// handed over, so that the rows waiting to be appended stay few.
-constexpr int32_t kAheadPerThread = 4;
+constexpr int32_t kGamesPerThread = 16;
+// A thread reads at most this many games a thread ahead of the game being
+// handed over: the rows waiting to be appended take memory of their own,
+// which in a fresh process is written for the first time too.
+constexpr int32_t kAheadPerThread = 32;
 
-// A run of selected games as a thread reads it for the caller: what reading
-// each gave, and their rows one after the other (game k's end at ends[k]).
-struct Run {
-    enum State : int { Free, Taken, Done };
+// A selected game as a helper thread reads it for the caller: what reading
+// it gave, and its rows. The caller takes a game nobody has taken (Mine), or
+// one a helper has read (Done); or, when the helper is still at it after the
+// caller has read another game meanwhile, reads it itself (Dropped), and the
+// helper's reading is thrown away: a helper may be waiting for a CPU that
+// other programs hold, and the caller never waits for it.
+struct Slot {
+    enum State : int { Free, Taken, Done, Mine, Dropped };
     std::atomic<int> state{Free};
-    std::array<GameRead, kRun> reads;
-    std::array<std::size_t, kRun> ends{};
+    GameRead read;
     std::vector<typSeasonScore> rows;
-    // What stopped the reading of the run (memory ran out), for the caller.
+    // What stopped the reading (memory ran out), for the caller.
     std::exception_ptr failure;
 };
 
-// The room for the rows of runs, passed from run to run: memory given back
-// while other threads run makes the system stop them all to forget its pages
-// (on a virtual machine, waiting for each of its CPUs), so none is given
-// back until the reading ends.
+// The room for the rows of games read ahead, passed from game to game:
+// memory given back while other threads run makes the system stop them all
+// to forget its pages (on a virtual machine, waiting for each of its CPUs),
+// so none is given back until the reading ends.
 class RowRoom {
 public:
     std::vector<typSeasonScore> take() {
@@ -209,30 +214,74 @@ private:
     std::vector<std::vector<typSeasonScore>> free_;
 };
 
-// Reads the games of run r that are selected, into the run, in room taken
-// from `room`.
-void readRun(int32_t r, int32_t games, int16_t kind, ScorePackReader& reader, std::vector<PackView>& packs, Run& run,
-             RowRoom& room) {
-    run.rows = room.take();
-    std::size_t expected = 0;
-    for (int32_t i = r * kRun; i < std::min(games, (r + 1) * kRun); ++i) {
-        const int32_t g = glngSeasonGames[static_cast<std::size_t>(i)];
-        if (g >= 0 && g <= glngGamesMax())
-            expected += static_cast<std::size_t>(std::clamp(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0,
-                                                            kMaxScoreSections));
-    }
+// Reads selected game i into its slot, in room taken from `room`.
+void readIntoSlot(int32_t i, int16_t kind, ScorePackReader& reader, std::vector<PackView>& packs, Slot& slot,
+                  RowRoom& room) {
+    slot.rows = room.take();
     try {
-        run.rows.reserve(expected);
+        slot.rows.reserve(rowsPromised(i));
     } catch (const std::bad_alloc&) {
         // The rows grow as they come.
     }
-    for (int32_t k = 0; k < kRun && r * kRun + k < games; ++k) {
-        run.reads[static_cast<std::size_t>(k)] = readListedGame(r * kRun + k, kind, reader, packs, run.rows);
-        run.ends[static_cast<std::size_t>(k)] = run.rows.size();
-    }
+    slot.read = readListedGame(i, kind, reader, packs, slot.rows);
 }
 
+// The room the caller reserved past its rows, where the rows read go in
+// the end: the memory of each game's rows there is made ready by the thread
+// that read them, beside the others, not by the caller alone when it
+// appends them (see files::prepareForWriting). A game's rows most likely go
+// after the rows the games before it promise; where fewer came, or a
+// header promised more than its file holds, they go before that place and
+// the pages made ready serve the games after it. Pages are made ready only
+// for rows read, so a header that overstates makes none ready in vain.
+class ReservedRoom {
+public:
+    // Room at once for every row the games can give: rows that grew game by
+    // game would be moved, and fresh pages written, again and again. Room
+    // that a damaged header overstates is only address space, whose pages
+    // are never touched; where even that cannot be had, the rows grow as
+    // they come.
+    ReservedRoom(VbArray<typSeasonScore>& rows, int32_t games) : promisedBefore_(static_cast<std::size_t>(games) + 1) {
+        for (int32_t i = 0; i < games; ++i)
+            promisedBefore_[static_cast<std::size_t>(i) + 1] =
+                promisedBefore_[static_cast<std::size_t>(i)] + rowsPromised(i);
+        const std::size_t had = rows.capacity();
+        try {
+            rows.reserve(rows.size() + promisedBefore_.back());
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+        // Room kept from an earlier gathering has had its pages written.
+        if (rows.capacity() == had) return;
+        first_ = rows.data() + rows.size();
+        size_ = rows.capacity() - rows.size();
+    }
+
+    // Makes ready the memory where the `count` rows of selected game i most
+    // likely go.
+    void prepare(int32_t i, std::size_t count) const {
+        const std::size_t at = promisedBefore_[static_cast<std::size_t>(i)];
+        if (at >= size_) return;
+        files::prepareForWriting(first_ + at, std::min(count, size_ - at) * sizeof(typSeasonScore));
+    }
+
+private:
+    // The new room past the rows (none when the room is not new). Only its
+    // address is used, never a row there: the room holds none yet.
+    typSeasonScore* first_ = nullptr;
+    std::size_t size_ = 0;
+    std::vector<std::size_t> promisedBefore_;
+};
+
 } // namespace
+
+std::size_t rowsPromised(int32_t i) {
+    if (i < 0 || i > glngSeasonGamesMax()) return 0;
+    const int32_t g = glngSeasonGames[static_cast<std::size_t>(i)];
+    if (g < 0 || g > glngGamesMax()) return 0;
+    return static_cast<std::size_t>(std::clamp(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0,
+                                               kMaxScoreSections));
+}
 
 typGameInfo gatheredGame(const typGameInfo& listed) {
     typGameInfo game = listed;
@@ -244,39 +293,41 @@ void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows,
                      const std::function<bool(int32_t i, const GameRead& read)>& take) {
     const int32_t games = glngSeasonGamesMax() + 1;
     if (games <= 0) return;
-    const int32_t runs = (games + kRun - 1) / kRun;
     const long long cpus = threadsAllowed ? threadsAllowed : files::usableCpus();
-    const auto threads = static_cast<int32_t>(std::max(1LL, std::min({cpus, static_cast<long long>(kMaxThreads),
-                                                                      static_cast<long long>(runs / kRunsPerThread)})));
-    // Each run is read by whichever thread takes it first: any thread in the
-    // order of `next`, this thread also when it comes to a run nobody has
-    // taken, whose rows it then appends straight to `rows`.
-    const auto slots = std::make_unique<Run[]>(static_cast<std::size_t>(runs));
+    const auto threads =
+        static_cast<int32_t>(std::max(1LL, std::min({cpus, static_cast<long long>(kMaxThreads),
+                                                     static_cast<long long>(games / kGamesPerThread)})));
+    const auto slots = std::make_unique<Slot[]>(static_cast<std::size_t>(games));
     RowRoom room;
+    const ReservedRoom reserved(rows, games);
+    // The next game nobody has taken, in order.
     std::atomic<int32_t> next{0};
-    // The runs handed over; INT32_MAX once nothing more is to be read.
+    // The games handed over; INT32_MAX once nothing more is to be read.
     std::atomic<int32_t> handed{0};
     const int32_t ahead = kAheadPerThread * threads;
-    // Takes the next run in the order of `next` that nobody has taken and
-    // reads it into its slot; false when there is none. A helper (`wait`)
-    // first waits while it is too far ahead of the runs handed over.
+    // Takes the next game nobody has taken and reads it into its slot; false
+    // when there is none. A helper (`wait`) first waits while it is too far
+    // ahead of the games handed over.
     const auto readNext = [&](ScorePackReader& reader, std::vector<PackView>& packs, bool wait) {
         for (;;) {
-            const int32_t r = next.fetch_add(1, std::memory_order_relaxed);
-            if (r >= runs) return false;
+            const int32_t i = next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= games) return false;
             int32_t at = handed.load();
-            for (; wait && at != INT32_MAX && r - at >= ahead; at = handed.load()) handed.wait(at);
+            for (; wait && at != INT32_MAX && i - at >= ahead; at = handed.load()) handed.wait(at);
             if (at == INT32_MAX) return false;
-            Run& run = slots[static_cast<std::size_t>(r)];
-            int free = Run::Free;
-            if (!run.state.compare_exchange_strong(free, Run::Taken)) continue;
+            Slot& slot = slots[static_cast<std::size_t>(i)];
+            int state = Slot::Free;
+            if (!slot.state.compare_exchange_strong(state, Slot::Taken)) continue;
+            if (wait && helperPause.count()) std::this_thread::sleep_for(helperPause);
             try {
-                readRun(r, games, kind, reader, packs, run, room);
+                readIntoSlot(i, kind, reader, packs, slot, room);
+                reserved.prepare(i, slot.rows.size());
             } catch (...) {
-                run.failure = std::current_exception();
+                slot.failure = std::current_exception();
             }
-            run.state.store(Run::Done, std::memory_order_release);
-            run.state.notify_one();
+            state = Slot::Taken;
+            // Read by the caller meanwhile: this reading is not wanted.
+            if (!slot.state.compare_exchange_strong(state, Slot::Done)) room.give(slot.rows);
             return true;
         }
     };
@@ -307,33 +358,41 @@ void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows,
     // Between gatherings this thread's reader keeps its buffers.
     static ScorePackReader reader;
     std::vector<PackView> packs;
-    for (int32_t r = 0; r < runs; ++r) {
-        Run& run = slots[static_cast<std::size_t>(r)];
-        int free = Run::Free;
-        const bool mine = run.state.compare_exchange_strong(free, Run::Taken);
-        // While a helper reads this run, this thread reads the next ones.
-        if (!mine)
-            for (int s = run.state.load(std::memory_order_acquire); s != Run::Done;
-                 s = run.state.load(std::memory_order_acquire))
-                if (!readNext(reader, packs, false)) run.state.wait(s);
-        if (run.failure) std::rethrow_exception(run.failure);
-        for (int32_t k = 0, i = r * kRun; k < kRun && i < games; ++k, ++i) {
-            const auto at = static_cast<std::size_t>(k);
-            if (mine) {
-                run.reads[at] = readListedGame(i, kind, reader, packs, rows);
-            } else {
-                const auto begin = run.rows.begin() + static_cast<std::ptrdiff_t>(at == 0 ? 0 : run.ends[at - 1]);
-                rows.insert(rows.end(), begin, run.rows.begin() + static_cast<std::ptrdiff_t>(run.ends[at]));
-            }
-            if (take(i, run.reads[at])) return;
+    for (int32_t i = 0; i < games; ++i) {
+        Slot& slot = slots[static_cast<std::size_t>(i)];
+        int state = Slot::Free;
+        bool mine = slot.state.compare_exchange_strong(state, Slot::Mine);
+        if (!mine && state == Slot::Taken) {
+            // A helper is reading it: this thread reads a game nobody has
+            // taken meanwhile, and then the game itself if the helper has
+            // still not finished.
+            readNext(reader, packs, false);
+            state = Slot::Taken;
+            mine = slot.state.compare_exchange_strong(state, Slot::Dropped);
         }
-        room.give(run.rows);
-        handed.store(r + 1);
-        handed.notify_all();
+        GameRead read;
+        if (mine) {
+            read = readListedGame(i, kind, reader, packs, rows);
+        } else {
+            if (slot.failure) std::rethrow_exception(slot.failure);
+            rows.insert(rows.end(), slot.rows.begin(), slot.rows.end());
+            read = std::move(slot.read);
+            room.give(slot.rows);
+        }
+        if (take(i, read)) return;
+        handed.store(i + 1);
+        if ((i + 1) % 8 == 0) handed.notify_all();
     }
 }
 
-SeasonReadThreads::SeasonReadThreads(unsigned threads) : saved_(threadsAllowed) { threadsAllowed = threads; }
-SeasonReadThreads::~SeasonReadThreads() { threadsAllowed = saved_; }
+SeasonReadThreads::SeasonReadThreads(unsigned threads, std::chrono::microseconds pause)
+    : saved_(threadsAllowed), savedPause_(helperPause) {
+    threadsAllowed = threads;
+    helperPause = pause;
+}
+SeasonReadThreads::~SeasonReadThreads() {
+    threadsAllowed = saved_;
+    helperPause = savedPause_;
+}
 
 } // namespace season

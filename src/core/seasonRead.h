@@ -4,6 +4,8 @@
 // with CPUs to spare; the rows reach the gathering game by game, in the
 // order of the selection, as reading them one after the other would give
 // them.
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -27,12 +29,18 @@ struct GameRead {
     std::exception_ptr error;
 };
 
+// The rows selected game i (from 0) can give at most: one per player its
+// header in the game list counts; none when the selection names no listed
+// game.
+std::size_t rowsPromised(int32_t i);
+
 // The selected game as the gathering reads it: a series that counts no
 // handicap reads every game without one.
 typGameInfo gatheredGame(const typGameInfo& listed);
 
 // Reads the selected games (glngSeasonGames) in order, with their rows under
-// the gathering kind appended to `rows`. After the rows of game i (from 0)
+// the gathering kind appended to `rows`, which first get room for every row
+// the games' headers promise. After the rows of game i (from 0)
 // are appended, take(i, read) is called on this thread; when it returns
 // true nothing more is read. The game itself the caller takes from the list
 // (a reader on another thread only looks at what is there).
@@ -40,16 +48,19 @@ void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows,
                      const std::function<bool(int32_t i, const GameRead& read)>& take);
 
 // While it lives, readSeasonGames reads on at most `threads` threads (1: on
-// the caller's alone). Without one it uses every CPU the process may use.
+// the caller's alone), and the threads that help the caller pause for
+// `pause` before each game they read, as one kept from its CPU by other
+// programs would. Without one it uses every CPU the process may use.
 class SeasonReadThreads {
 public:
-    explicit SeasonReadThreads(unsigned threads);
+    explicit SeasonReadThreads(unsigned threads, std::chrono::microseconds pause = {});
     ~SeasonReadThreads();
     SeasonReadThreads(const SeasonReadThreads&) = delete;
     SeasonReadThreads& operator=(const SeasonReadThreads&) = delete;
 
 private:
     unsigned saved_;
+    std::chrono::microseconds savedPause_;
 };
 
 } // namespace season

@@ -652,6 +652,10 @@ TEST_F(SeasonGather, ReadingOnSeveralThreadsGathersAsReadingOnOne) {
             const season::SeasonReadThreads threads(t);
             EXPECT_EQ(gathering(c), one);
         }
+        // Helpers that hardly get to run: this thread reads most games
+        // itself, many of them while a helper is reading them too.
+        const season::SeasonReadThreads slow(4, std::chrono::microseconds(300));
+        EXPECT_EQ(gathering(c), one);
     }
 }
 

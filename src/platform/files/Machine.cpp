@@ -1,6 +1,10 @@
 #include "platform/files/Machine.h"
 
 #include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include <algorithm>
 #include <thread>
@@ -12,6 +16,21 @@ unsigned usableCpus() {
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(CPU_COUNT(&set), 1));
     return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+void prepareForWriting(void* begin, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    // The call takes whole pages: the pages the range touches are made
+    // ready whole, which leaves every byte of them as it was.
+    if (size == 0) return;
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<std::uintptr_t>(begin) / page * page;
+    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + size + page - 1) / page * page;
+    (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)begin;
+    (void)size;
+#endif
 }
 
 } // namespace files
