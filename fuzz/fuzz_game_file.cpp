@@ -6,7 +6,9 @@
 // season gathering reads the packs' cells directly and the rankings read the
 // unpacked rows, both reading the usual courses fast (fastRead): course by
 // course, each must find exactly what the plain course rule finds in the
-// same texts.
+// same texts. The reading and the unpacking of packs take their usual cells
+// fast as well: on the file's bytes taken as one Holes text, and on every
+// pack, each must give what the plain cursor gives.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -19,6 +21,7 @@
 #include "FuzzDataFolder.h"
 #include "core/courseRules.h"
 #include "core/fastRead/courseDigits.h"
+#include "core/fastRead/singleCells.h"
 #include "core/gameFile.h"
 #include "core/globals.h"
 #include "core/scoreCells.h"
@@ -50,6 +53,25 @@ Course readOne(Read read) {
     return c;
 }
 
+// The fast cell readers against the plain cursor on one Holes text: whether
+// it holds anything past n cells for the n that matter, and its cells taken
+// `hole` at a time as the unpacking takes them.
+void checkCellReaders(std::string_view holes, int32_t n, std::size_t hole) {
+    const ScoreCells whole(holes);
+    const auto commas = static_cast<int32_t>(std::count(holes.begin(), holes.end(), ','));
+    for (const int32_t past : {-1, 0, n, commas - 1, commas, commas + 1})
+        if (fastRead::filledPast(whole, past) != whole.filledPast(past)) std::abort();
+    ScoreCells cells = whole, plain = whole;
+    std::array<RowText, 18> texts;
+    while (!plain.rest().empty()) {
+        std::size_t k = fastRead::takeSingleCells(cells, texts.data(), hole);
+        for (; k < hole; ++k) texts[k] = cells.next();
+        for (k = 0; k < hole; ++k)
+            if (texts[k].view() != plain.next()) std::abort();
+        if (cells.rest() != plain.rest()) std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -68,6 +90,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::size_t packs = gtypScorePacks.size();
     gsUnpackScoreData();
     const int16_t hole = gtypGame.Hole;
+    checkCellReaders(bytes, data[0], static_cast<std::size_t>(hole));
+    // Each row holds its course's cells as the plain cursor gives them, and nothing past them.
+    for (std::size_t p = 0; p < gtypScorePacks.size(); ++p) {
+        checkCellReaders(gtypScorePacks[p].Holes, gameCells(gtypGame), static_cast<std::size_t>(hole));
+        ScoreCells plain(gtypScorePacks[p].Holes);
+        for (std::size_t c = 0; c < static_cast<std::size_t>(gtypGame.Round); ++c) {
+            const typScoreData& row = gtypScores[p * static_cast<std::size_t>(gtypGame.Round) + c];
+            for (std::size_t h = 0; h < row.Holes.size(); ++h)
+                if (row.Holes[h].view() != (h < static_cast<std::size_t>(hole) ? plain.next() : "")) std::abort();
+        }
+    }
     for (std::size_t p = 0; p < gtypScorePacks.size(); ++p) {
         ScoreCells cells(gtypScorePacks[p].Holes), plainCells = cells;
         for (int c = 0; c < gtypGame.Round; ++c) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fastRead/singleCells.h"
 #include "core/gameFile.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -198,7 +199,7 @@ ScorePackReader::Result ScorePackReader::readViews(const std::string& path, int3
                                 text::TrimmedView(values[kTeamID]), text::readInt32(values[kHandicap])};
             // A pack that names no player, or holds strokes the game's shape
             // has no room for, would lose them at the next save.
-            if (pack.IDNo < 1 || ScoreCells(pack.Holes).filledPast(cells)) return Result::NotRead;
+            if (pack.IDNo < 1 || fastRead::filledPast(ScoreCells(pack.Holes), cells)) return Result::NotRead;
             packs.push_back(pack);
         }
         // A score section right after the last one counted: the count is
@@ -271,7 +272,11 @@ void gsUnpackScoreData() {
             ++used;
             row.IDNo = pack.IDNo;
             row.RoundNo = static_cast<int16_t>(r);
-            for (int32_t h = 0; h < holeCells; ++h) row.Holes[static_cast<std::size_t>(h)] = cells.next();
+            // The usual cells are handed over as they stand, any other is read plainly.
+            const std::size_t usual =
+                fastRead::takeSingleCells(cells, row.Holes.data(), static_cast<std::size_t>(holeCells));
+            for (auto h = static_cast<int32_t>(usual); h < holeCells; ++h)
+                row.Holes[static_cast<std::size_t>(h)] = cells.next();
             // Cells past the game's holes.
             for (int32_t h = holeCells; h < kRowHoles; ++h) row.Holes[static_cast<std::size_t>(h)].clear();
             // After the cells: the row is filled front to back.

@@ -11,10 +11,12 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/courseRules.h"
 #include "core/fastRead/courseDigits.h"
+#include "core/fastRead/singleCells.h"
 #include "core/gameFile.h"
 #include "core/gameRecords.h"
 #include "core/scoreCells.h"
@@ -187,6 +189,134 @@ TEST_F(ScoreCellsTest, RunsOfSingleDigitsEndAtAnyOtherCharacterInAnyPlace) {
             for (int16_t hole : {3, 4, 5, 8, 12}) {
                 SCOPED_TRACE('"' + holes + "\" " + std::to_string(hole));
                 expectAllAgree(holes, hole, 3);
+            }
+        }
+    }
+}
+
+// The first `count` cells of a text as the plain cursor gives them, and the
+// text left after them.
+std::pair<std::vector<std::string>, std::string> plainCells(const std::string& holes, std::size_t count) {
+    ScoreCells cells(holes);
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < count; ++k) texts.emplace_back(cells.next());
+    return {texts, std::string(cells.rest())};
+}
+
+// The same as the unpacking reads them: the usual cells fast, any further
+// ones with next().
+std::pair<std::vector<std::string>, std::string> fastCells(const std::string& holes, std::size_t count) {
+    ScoreCells cells(holes);
+    std::vector<RowText> read(count);
+    for (std::size_t k = fastRead::takeSingleCells(cells, read.data(), count); k < count; ++k) read[k] = cells.next();
+    return {std::vector<std::string>(read.begin(), read.end()), std::string(cells.rest())};
+}
+
+// Texts the fast cell readers must read as the plain cursor does: odd ones,
+// and long runs of usual cells (several blocks of them) with one character
+// replaced by another text in every place.
+std::vector<std::string> oddTexts() {
+    std::vector<std::string> texts = {
+        "",
+        " ",
+        ",",
+        ",,",
+        ",,,,",
+        " 3 ,4",
+        "12,3,",
+        "3,4",
+        "3",
+        "3,",
+        "3,,",
+        "\xC3\xA9,4,",
+        "4,\xFF,5,",
+        "  1,2,3,4,5,6,7,8,9,1,  ",
+        "1,2,3,4,5,6,7,8",
+        "1,2,3,4,5,6,7,8,9",
+        "1,2,3,4,5,6,7,8,9,",
+        "1,2,3,4,5,6,7,8, , ,,,",
+    };
+    std::string run;
+    for (int k = 0; k < 40; ++k) run += std::to_string(1 + k % 9) + ",";
+    for (std::size_t at = 0; at < run.size(); at += 3)
+        for (const char* other : {",", " ", "10", "\xC3\xA9", "\x80", "\xFF", "", "3 ,"}) {
+            std::string text = run;
+            texts.push_back(text.replace(at, 1, other));
+        }
+    texts.push_back(run);
+    texts.push_back(run + "  ");
+    texts.push_back(run.substr(0, run.size() - 1));
+    return texts;
+}
+
+TEST_F(ScoreCellsTest, FilledPastCountsBlanksAndEmptyCellsAsNothing) {
+    struct Case {
+        std::string holes;
+        int32_t n;
+        bool filled;
+    } cases[] = {
+        {",,", 0, false},
+        {" 3 ,4", 1, true},
+        {" 3 ,4", 2, false},
+        {"12,3,", 2, false},
+        {"12,3,", 1, true},
+        {"3,4", 1, true},
+        {"3,4", 2, false},
+        {"3,4,", 0, true},
+        {"3,4,", -1, true},
+        {"", 0, false},
+        {"3, , ,", 1, false},
+        {"4,\xFF,", 1, true},
+        {"1,2,3,4,5,6,7,8,9,", 8, true},
+        {"1,2,3,4,5,6,7,8,9,", 9, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScoreCells(c.holes).filledPast(c.n), c.filled) << '"' << c.holes << "\" " << c.n;
+        EXPECT_EQ(fastRead::filledPast(ScoreCells(c.holes), c.n), c.filled) << '"' << c.holes << "\" " << c.n;
+    }
+}
+
+TEST_F(ScoreCellsTest, FastCellReadersReadAsThePlainCursorDoes) {
+    for (const std::string& holes : oddTexts()) {
+        SCOPED_TRACE('"' + holes + '"');
+        const auto cells = static_cast<int32_t>(std::count(holes.begin(), holes.end(), ',')) + 1;
+        for (int32_t n = -2; n <= cells + 2; ++n)
+            ASSERT_EQ(fastRead::filledPast(ScoreCells(holes), n), ScoreCells(holes).filledPast(n)) << n;
+        ASSERT_EQ(fastRead::filledPast(ScoreCells(holes), INT32_MAX), false);
+        ASSERT_EQ(fastRead::filledPast(ScoreCells(holes), INT32_MIN), ScoreCells(holes).filledPast(INT32_MIN));
+        for (std::size_t count = 0; count <= static_cast<std::size_t>(cells) + 2; ++count)
+            ASSERT_EQ(fastCells(holes, count), plainCells(holes, count)) << count;
+    }
+}
+
+TEST_F(ScoreCellsTest, UnpackedRowsHoldEachCellAsThePlainCursorGivesIt) {
+    const std::vector<std::string> texts = oddTexts();
+    for (int16_t hole : {0, 1, 2, 7, 8, 9, 17, 18, 19, 25}) {
+        for (int16_t round : {1, 2, 3}) {
+            gtypGame = typGameInfo{};
+            gtypGame.Hole = hole;
+            gtypGame.Round = round;
+            gtypScorePacks.clear();
+            for (const std::string& holes : texts) gtypScorePacks.push_back(typScorePack{7, holes, "T", 5});
+            // More holes than a row holds: the first row is filled, then the error.
+            const bool tooMany = hole > 18;
+            if (tooMany) EXPECT_THROW(gsUnpackScoreData(), text::RuntimeError);
+            else gsUnpackScoreData();
+            ASSERT_EQ(gtypScores.size(), tooMany ? 1 : texts.size() * static_cast<std::size_t>(round));
+            for (std::size_t p = 0; p * static_cast<std::size_t>(round) < gtypScores.size(); ++p) {
+                const std::size_t rowCells = std::min<std::size_t>(static_cast<std::size_t>(hole), 18);
+                const std::vector<std::string> cells =
+                    plainCells(texts[p], rowCells * static_cast<std::size_t>(round)).first;
+                for (std::size_t r = 0; r < static_cast<std::size_t>(round) && !(tooMany && r > 0); ++r) {
+                    const typScoreData& row = gtypScores[p * static_cast<std::size_t>(round) + r];
+                    SCOPED_TRACE('"' + texts[p] + "\" " + std::to_string(hole) + " x " + std::to_string(round));
+                    std::vector<std::string> got(row.Holes.begin(), row.Holes.end()), want(18);
+                    std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(r * rowCells),
+                                static_cast<std::ptrdiff_t>(rowCells), want.begin());
+                    ASSERT_EQ(got, want) << "course " << r + 1;
+                    ASSERT_EQ(row.RoundNo, static_cast<int16_t>(r + 1));
+                    ASSERT_EQ(row.TeamID, "T");
+                }
             }
         }
     }
