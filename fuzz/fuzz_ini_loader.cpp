@@ -1,10 +1,13 @@
 // Arbitrary bytes as a file for the in-memory INI reader. The line
 // splitter under it finds line breaks 16 bytes at a time with SSE2: on every
-// block of the bytes, that must mark what the byte-by-byte masks mark.
+// block of the bytes, that must mark what the byte-by-byte masks mark, and
+// its search for high bytes in a long line must find what the byte-by-byte
+// search finds.
 #include "FuzzDataFolder.h"
 #include "core/iniFile.h"
 #include "platform/files/LineMasks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const files::detail::LineMasks sse2 = files::detail::lineMasksSse2(block),
                                        scalar = files::detail::lineMasksScalar(block);
         require(sse2.lf == scalar.lf && sse2.cr == scalar.cr && sse2.eq == scalar.eq && sse2.high == scalar.high);
+    }
+    for (std::size_t at = 0; at < std::min<std::size_t>(size, files::detail::kLineBlock); ++at) {
+        const char* rest = reinterpret_cast<const char*>(data) + at;
+        require(files::detail::anyHighSse2(rest, size - at) == files::detail::anyHighScalar(rest, size - at));
     }
 #endif
     static const std::string path = gstrGamesFolder + "/fuzz.lmg";

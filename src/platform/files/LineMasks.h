@@ -1,6 +1,7 @@
 #pragma once
 // What LineSplitter looks for in a text, found 16 bytes at a time: one bit
 // per byte of the block (bit k for byte k) for each kind of byte it needs.
+#include <cstddef>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -37,6 +38,31 @@ inline LineMasks lineMasksSse2(const char* block) {
             mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('='))), mask(bytes)};
 }
 #endif
+
+// Whether any of the `size` bytes at `bytes` is above 0x7F: byte by byte,
+// and 16 at a time where SSE2 is there.
+inline bool anyHighScalar(const char* bytes, std::size_t size) {
+    for (std::size_t k = 0; k < size; ++k)
+        if (static_cast<unsigned char>(bytes[k]) & 0x80) return true;
+    return false;
+}
+
+#if defined(__SSE2__)
+inline bool anyHighSse2(const char* bytes, std::size_t size) {
+    std::size_t k = 0;
+    for (; size - k >= kLineBlock; k += kLineBlock)
+        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k)))) return true;
+    return anyHighScalar(bytes + k, size - k);
+}
+#endif
+
+inline bool anyHigh(const char* bytes, std::size_t size) {
+#if defined(__SSE2__)
+    return anyHighSse2(bytes, size);
+#else
+    return anyHighScalar(bytes, size);
+#endif
+}
 
 // The masks of the kLineBlock bytes at `block`.
 inline LineMasks lineMasks(const char* block) {

@@ -114,6 +114,15 @@ TEST(LineSplitter, RandomTextsSplitAsByteByByte) {
         for (char& c : text) c = alphabet[random() % alphabet.size()];
         ASSERT_EQ(splitExact(text), reference(text)) << testing::PrintToString(text);
     }
+    // Lines of thousands of bytes, searched a stretch at a time: breaks,
+    // "=" and high bytes at any place, a CR LF astride two stretches, lines
+    // that end in CR alone.
+    const std::string rare = "=\x80\r\n\r";
+    for (int n = 0; n < 300; ++n) {
+        std::string text(1 + random() % 20000, 'a');
+        for (std::size_t k = random() % 12; k > 0; --k) text[random() % text.size()] = rare[random() % rare.size()];
+        ASSERT_EQ(splitExact(text), reference(text)) << n;
+    }
 }
 
 TEST(LineMasks, Sse2AndByteByByteMasksAgree) {
@@ -130,6 +139,15 @@ TEST(LineMasks, Sse2AndByteByByteMasksAgree) {
         ASSERT_EQ(sse2.eq, scalar.eq);
         ASSERT_EQ(sse2.high, scalar.high);
     }
+    // Whether a stretch holds a high byte: one or none, at any place of
+    // stretches of any length.
+    for (std::size_t size = 0; size <= 70; ++size)
+        for (std::size_t at = 0; at <= size; ++at) {
+            std::string bytes(size, '\x7f');
+            if (at < size) bytes[at] = '\x80';
+            ASSERT_EQ(files::detail::anyHighSse2(bytes.data(), size), at < size) << size << " " << at;
+            ASSERT_EQ(files::detail::anyHighScalar(bytes.data(), size), at < size) << size << " " << at;
+        }
 #else
     GTEST_SKIP() << "no SSE2 on this target";
 #endif
