@@ -12,9 +12,9 @@
 // (fewer when it may use fewer), with every one of them kept busy by other
 // processes, and on its first call in a fresh process, against a fresh
 // process's read and decode of the same files ("vs_raw", "cpu_vs_raw") and
-// against the gathering warm in this process ("vs_warm"). Goals: warm, and
-// the first call, at most 3 x the raw read; the first call at most 2 x warm;
-// the sort at most 2 x std::stable_sort.
+// against the gathering warm in this process ("vs_warm"). Goals: the first
+// call at most 3 x a fresh process's raw read, warm at most 2 x the raw
+// read; the sort at most 2 x std::stable_sort.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
