@@ -174,6 +174,10 @@ constexpr int32_t kGamesPerThread = 16;
 // handed over: the rows waiting to be appended take memory of their own,
 // which in a fresh process is written for the first time too.
 constexpr int32_t kAheadPerThread = 32;
+// Helpers waiting to read on are woken each time this many more games are
+// handed over, not at every one: a wake costs a system call, and most of
+// them would only find they are still too far ahead.
+constexpr int32_t kHandedPerWake = 8;
 
 // A selected game as a helper thread reads it for the caller: what reading
 // it gave, and its rows. The caller takes a game nobody has taken (Mine), or
@@ -381,7 +385,7 @@ void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows,
         }
         if (take(i, read)) return;
         handed.store(i + 1);
-        if ((i + 1) % 8 == 0) handed.notify_all();
+        if ((i + 1) % kHandedPerWake == 0) handed.notify_all();
     }
 }
 
