@@ -80,20 +80,35 @@ bool LineSplitter::nextInNewWindow(Line& line) {
         return next(line);
     }
 
-    // No break follows in the window: the line goes on past it. The rest is
-    // searched a stretch at a time with the library's byte searches, which
-    // go through a long line (a pack's strokes, a long title) faster than
-    // window by window; a stretch is searched at most twice for a break, so
-    // a file whose lines end in CR alone is still read in one pass.
+    // No break follows in the window: the line goes on in the next one,
+    // where most lines that cross a window's end also end (the next lines
+    // are then found in that window). A line longer than that (a pack's
+    // strokes, a long title) is searched on a stretch at a time with the
+    // library's byte searches, faster than window by window; a stretch is
+    // searched at most twice for a break, so a file whose lines end in CR
+    // alone is still read in one pass.
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     constexpr std::size_t kStretch = 4096;
     const std::uint64_t from = ~std::uint64_t{0} << (at - base_);
-    const char* bytes = text_.data();
     std::size_t eq = eqs_ & from ? base_ + static_cast<std::size_t>(std::countr_zero(eqs_ & from)) : kNone;
     bool high = (highs_ & from) != 0;
     line.begin = at;
     line.textEnd = line.end = size; // unless a break comes
-    for (at = base_ + kWindow; at < size; at += kStretch) {
+    at = base_ + kWindow;
+    if (at < size) {
+        loadWindow(at);
+        const std::uint64_t text = (breaks_ - 1) & ~breaks_; // up to the first break, if any
+        if (eq == kNone && (eqs_ & text)) eq = base_ + static_cast<std::size_t>(std::countr_zero(eqs_ & text));
+        high = high || (highs_ & text);
+        if (breaks_) {
+            const int k = std::countr_zero(breaks_);
+            line.textEnd = base_ + static_cast<std::size_t>(k);
+            line.end = line.textEnd + 1 + (crLfs_ >> k & 1);
+        }
+        at += kWindow;
+    }
+    const char* bytes = text_.data();
+    for (; line.textEnd == size && at < size; at += kStretch) {
         const std::size_t stretch = std::min(kStretch, size - at);
         std::size_t stop = at + stretch;
         if (const void* lf = std::memchr(bytes + at, '\n', stretch)) stop = static_cast<const char*>(lf) - bytes;
@@ -105,7 +120,6 @@ bool LineSplitter::nextInNewWindow(Line& line) {
         if (stop < at + stretch) {
             line.textEnd = stop;
             line.end = stop + 1 + (bytes[stop] == '\r' && stop + 1 < size && bytes[stop + 1] == '\n');
-            break;
         }
     }
     line.eq = std::min(eq, line.textEnd);
