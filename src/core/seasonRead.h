@@ -40,9 +40,9 @@ typGameInfo gatheredGame(const typGameInfo& listed);
 
 // Reads the selected games (glngSeasonGames) in order, with their rows under
 // the gathering kind appended to `rows`, which first get room for every row
-// the games' headers promise. After the rows of game i (from 0)
-// are appended, take(i, read) is called on this thread; when it returns
-// true nothing more is read. The game itself the caller takes from the list
+// the games' headers promise. After the rows of game i (from 0) are
+// appended, take(i, read) is called on this thread; when it returns true
+// nothing more is read. The game itself the caller takes from the list
 // (a reader on another thread only looks at what is there).
 void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows,
                      const std::function<bool(int32_t i, const GameRead& read)>& take);
