@@ -3,9 +3,9 @@
 #include "core/seasonRead.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -218,6 +218,17 @@ private:
     std::vector<std::vector<typSeasonScore>> free_;
 };
 
+// The rows selected game i (from 0) can give at most: one per player its
+// header in the game list counts; none when the selection names no listed
+// game.
+std::size_t rowsPromised(int32_t i) {
+    if (i < 0 || i > glngSeasonGamesMax()) return 0;
+    const int32_t g = glngSeasonGames[static_cast<std::size_t>(i)];
+    if (g < 0 || g > glngGamesMax()) return 0;
+    return static_cast<std::size_t>(std::clamp(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0,
+                                               kMaxScoreSections));
+}
+
 // Reads selected game i into its slot, in room taken from `room`.
 void readIntoSlot(int32_t i, int16_t kind, ScorePackReader& reader, std::vector<PackView>& packs, Slot& slot,
                   RowRoom& room) {
@@ -278,14 +289,6 @@ private:
 };
 
 } // namespace
-
-std::size_t rowsPromised(int32_t i) {
-    if (i < 0 || i > glngSeasonGamesMax()) return 0;
-    const int32_t g = glngSeasonGames[static_cast<std::size_t>(i)];
-    if (g < 0 || g > glngGamesMax()) return 0;
-    return static_cast<std::size_t>(std::clamp(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0,
-                                               kMaxScoreSections));
-}
 
 typGameInfo gatheredGame(const typGameInfo& listed) {
     typGameInfo game = listed;

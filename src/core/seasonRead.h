@@ -5,7 +5,6 @@
 // order of the selection, as reading them one after the other would give
 // them.
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -28,11 +27,6 @@ struct GameRead {
     // it are kept.
     std::exception_ptr error;
 };
-
-// The rows selected game i (from 0) can give at most: one per player its
-// header in the game list counts; none when the selection names no listed
-// game.
-std::size_t rowsPromised(int32_t i);
 
 // The selected game as the gathering reads it: a series that counts no
 // handicap reads every game without one.
