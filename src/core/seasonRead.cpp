@@ -119,21 +119,14 @@ void appendGameRows(const typGameInfo& game, int32_t g, int16_t kind, const std:
     blank.Date = game.Date;
     blank.GameIndex = g;
     for (const PackView& pack : packs) {
-        // Built where it stays, so that its memory is written once; a row
-        // not wanted, or one whose sums overflow, is taken off again.
-        typSeasonScore& row = rows.emplace_back(blank);
-        try {
-            const bool wanted = kind == 5 ? builder.bestCourseRow(pack, row) : builder.gameRow(pack, row, kind == 2);
-            if (!wanted) {
-                rows.pop_back();
-                continue;
-            }
-            row.IDNo = pack.IDNo;
-            row.TeamID = pack.TeamID;
-        } catch (...) {
-            rows.pop_back();
-            throw;
-        }
+        // Built apart and then appended whole: adding holes up in memory
+        // just written for the first time would wait for it at every hole.
+        typSeasonScore row = blank;
+        const bool wanted = kind == 5 ? builder.bestCourseRow(pack, row) : builder.gameRow(pack, row, kind == 2);
+        if (!wanted) continue;
+        row.IDNo = pack.IDNo;
+        row.TeamID = pack.TeamID;
+        rows.push_back(row);
     }
 }
 
@@ -255,7 +248,8 @@ public:
     // game would be moved, and fresh pages written, again and again. Room
     // that a damaged header overstates is only address space, whose pages
     // are never touched; where even that cannot be had, the rows grow as
-    // they come.
+    // they come. New room takes large pages: its megabytes are written for
+    // the first time, and a fault per 4 kB page costs more than the rows.
     ReservedRoom(VbArray<typSeasonScore>& rows, int32_t games) : promisedBefore_(static_cast<std::size_t>(games) + 1) {
         for (int32_t i = 0; i < games; ++i)
             promisedBefore_[static_cast<std::size_t>(i) + 1] =
@@ -270,6 +264,7 @@ public:
         if (rows.capacity() == had) return;
         first_ = rows.data() + rows.size();
         size_ = rows.capacity() - rows.size();
+        files::preferLargePages(first_, size_ * sizeof(typSeasonScore));
     }
 
     // Makes ready the memory where the `count` rows of selected game i most

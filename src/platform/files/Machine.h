@@ -15,4 +15,12 @@ unsigned usableCpus();
 // the system cannot, nothing is done.
 void prepareForWriting(void* begin, std::size_t size);
 
+// Asks the system to give the bytes [begin, begin + size) large pages (2 MB)
+// where it can, when they are first written: megabytes written for the
+// first time then cost a fault per 2 MB, not one per 4 kB page (on a virtual
+// machine, each such fault may also stop for the host). Only the large pages
+// that lie wholly inside the range are asked for; where the system has none
+// to give, the pages are the usual ones. What the bytes hold is unchanged.
+void preferLargePages(void* begin, std::size_t size);
+
 } // namespace files
