@@ -240,8 +240,15 @@ void readIntoSlot(int32_t i, int16_t kind, ScorePackReader& reader, std::vector<
 // appends them (see files::prepareForWriting). A game's rows most likely go
 // after the rows the games before it promise; where fewer came, or a
 // header promised more than its file holds, they go before that place and
-// the pages made ready serve the games after it. Pages are made ready only
-// for rows read, so a header that overstates makes none ready in vain.
+// the memory made ready serves the games after it. Memory is made ready
+// only where rows read most likely go, so a header that overstates makes
+// none ready in vain.
+//
+// The room is made ready a large page at a time, each once, by the first
+// thread whose rows reach it: making memory ready holds the system's lock
+// on the process's memory map, and while a thread that other programs keep
+// from its CPU holds it, every thread that asks for memory waits. Once per
+// large page, that happens seldom.
 class ReservedRoom {
 public:
     // Room at once for every row the games can give: rows that grew game by
@@ -265,22 +272,38 @@ public:
         first_ = rows.data() + rows.size();
         size_ = rows.capacity() - rows.size();
         files::preferLargePages(first_, size_ * sizeof(typSeasonScore));
+        base_ = address(0) / files::kLargePageSize * files::kLargePageSize;
+        ready_ = std::make_unique<std::atomic<bool>[]>(largePageAt(address(size_) - 1) + 1);
     }
 
-    // Makes ready the memory where the `count` rows of selected game i most
-    // likely go.
+    // Makes ready the large pages where the `count` rows of selected game i
+    // most likely go, those no thread has made ready yet.
     void prepare(int32_t i, std::size_t count) const {
         const std::size_t at = promisedBefore_[static_cast<std::size_t>(i)];
-        if (at >= size_) return;
-        files::prepareForWriting(first_ + at, std::min(count, size_ - at) * sizeof(typSeasonScore));
+        if (at >= size_ || count == 0) return;
+        const std::size_t last = largePageAt(address(std::min(at + count, size_)) - 1);
+        for (std::size_t page = largePageAt(address(at)); page <= last; ++page) {
+            if (ready_[page].exchange(true)) continue;
+            const std::uintptr_t from = std::max(base_ + page * files::kLargePageSize, address(0));
+            const std::uintptr_t to = std::min(base_ + (page + 1) * files::kLargePageSize, address(size_));
+            files::prepareForWriting(reinterpret_cast<void*>(from), to - from);
+        }
     }
 
 private:
+    std::uintptr_t address(std::size_t row) const { return reinterpret_cast<std::uintptr_t>(first_ + row); }
+    // The large page of the room, from 0, that holds the byte at `at`.
+    std::size_t largePageAt(std::uintptr_t at) const { return (at - base_) / files::kLargePageSize; }
+
     // The new room past the rows (none when the room is not new). Only its
     // address is used, never a row there: the room holds none yet.
     typSeasonScore* first_ = nullptr;
     std::size_t size_ = 0;
     std::vector<std::size_t> promisedBefore_;
+    // Where the large page that holds the room's start begins, and which of
+    // the room's large pages have been made ready.
+    std::uintptr_t base_ = 0;
+    std::unique_ptr<std::atomic<bool>[]> ready_;
 };
 
 } // namespace

@@ -35,9 +35,8 @@ void prepareForWriting(void* begin, std::size_t size) {
 
 void preferLargePages(void* begin, std::size_t size) {
 #ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kLarge = std::uintptr_t{1} << 21;
-    const auto from = (reinterpret_cast<std::uintptr_t>(begin) + kLarge - 1) & ~(kLarge - 1);
-    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + size) & ~(kLarge - 1);
+    const auto from = (reinterpret_cast<std::uintptr_t>(begin) + kLargePageSize - 1) / kLargePageSize * kLargePageSize;
+    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + size) / kLargePageSize * kLargePageSize;
     if (to > from) (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 #else
     (void)begin;

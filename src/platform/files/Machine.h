@@ -15,7 +15,11 @@ unsigned usableCpus();
 // the system cannot, nothing is done.
 void prepareForWriting(void* begin, std::size_t size);
 
-// Asks the system to give the bytes [begin, begin + size) large pages (2 MB)
+// The size of a large page: the system gives memory a large page at a time
+// where it can (see preferLargePages).
+constexpr std::size_t kLargePageSize = std::size_t{1} << 21;
+
+// Asks the system to give the bytes [begin, begin + size) large pages
 // where it can, when they are first written: megabytes written for the
 // first time then cost a fault per 2 MB, not one per 4 kB page (on a virtual
 // machine, each such fault may also stop for the host). Only the large pages
