@@ -12,7 +12,12 @@
 // (fewer when it may use fewer), with every one of them kept busy by other
 // processes, and on its first call in a fresh process, against a fresh
 // process's read and decode of the same files ("vs_raw", "cpu_vs_raw") and
-// against the gathering warm in this process ("vs_warm"). Goals: the first
+// against the gathering warm in this process ("vs_warm"). Beside it, as a
+// reference with no goal, a fresh process's first writing of as many rows
+// as the gathering gives, in new memory taken as the gathering takes it, over
+// the same raw read ("new_rows_vs_raw"): the raw read writes next to no
+// memory, and on a virtual machine whose host hands out memory slowly, new
+// memory alone can cost more than the read. Goals: the first
 // call at most 3 x a fresh process's raw read, warm at most 2 x the raw
 // read; the sort at most 2 x std::stable_sort.
 #include <benchmark/benchmark.h>
@@ -40,6 +45,7 @@
 #include "core/season.h"
 #include "core/startUp.h"
 #include "freshProcess.h"
+#include "platform/files/Machine.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "seasonBench.h"
@@ -52,6 +58,7 @@ using benchsupport::readAndDecode;
 using benchsupport::thisProgram;
 constexpr const char* kFirstCallFlag = "--season-first-call";
 constexpr const char* kRawFirstCallFlag = "--raw-first-call";
+constexpr const char* kNewRowsFlag = "--new-rows";
 constexpr const char* kBusyFlag = "--busy";
 
 using benchsupport::kGames;
@@ -183,6 +190,24 @@ int firstCallChild(bool gather, const char* userFolder, const char* docFolder) {
     return benchsupport::reportFromChild(whole, cost);
 }
 
+// In a fresh process (this program started again with kNewRowsFlag): the
+// stored season selected, as for the first gathering, then as many rows as
+// the gathering gives written once into new memory, with the large pages the
+// gathering asks for; the cost written to stdout.
+int newRowsChild(const char* userFolder, const char* docFolder) {
+    setPathGlobals(userFolder, docFolder);
+    selectEveryGame();
+    const auto count = static_cast<std::size_t>(glngGamesMax() + 1) * kPlayers;
+    VbArray<typSeasonScore> rows;
+    const Cost cost = costOf([&] {
+        rows.reserve(count);
+        files::preferLargePages(rows.data(), count * sizeof(typSeasonScore));
+        rows.resize(count);
+    });
+    benchmark::DoNotOptimize(rows.data());
+    return benchsupport::reportFromChild(rows.size() == count, cost);
+}
+
 // What a fresh process started with `flag` reported; false when it did not
 // do its work whole.
 bool costInFreshProcess(const char* flag, const benchsupport::Season& stored, Cost& cost) {
@@ -190,15 +215,16 @@ bool costInFreshProcess(const char* flag, const benchsupport::Season& stored, Co
 }
 
 // The first gathering in a fresh process against a fresh process's read and
-// decode of the same files, and against the gathering warm in this one.
+// decode of the same files, and against the gathering warm in this one; and
+// a fresh process's writing of the rows into new memory against the same read.
 void BM_GatherSeasonFirstCall(benchmark::State& state) {
     const benchsupport::Season& stored = season(static_cast<int>(state.range(0)));
     if (thisProgram().empty()) return state.SkipWithError("no path of this program");
     if (!gatherWhole()) return state.SkipWithError("the season was not gathered whole");
     benchsupport::Costs total;
-    Cost warm;
+    Cost warm, newRows;
     for (auto _ : state) {
-        Cost first, raw;
+        Cost first, raw, rows;
         // Both start with the files in memory, as the main window's listing
         // of the games leaves them: the system may have put them out since
         // the last run, and only the first child would read them back.
@@ -206,6 +232,8 @@ void BM_GatherSeasonFirstCall(benchmark::State& state) {
         if (!costInFreshProcess(kFirstCallFlag, stored, first)) return state.SkipWithError("no first gathering");
         readAndDecode(stored.paths);
         if (!costInFreshProcess(kRawFirstCallFlag, stored, raw)) return state.SkipWithError("no raw read");
+        if (!costInFreshProcess(kNewRowsFlag, stored, rows)) return state.SkipWithError("no new rows");
+        newRows += rows;
         warm += costOf([] { gatherWhole(); });
         total.work += first;
         total.floor += raw;
@@ -215,6 +243,7 @@ void BM_GatherSeasonFirstCall(benchmark::State& state) {
     state.counters["cpu_vs_raw"] = total.work.cpu / total.floor.cpu;
     state.counters["vs_warm"] = total.work.wall / warm.wall;
     state.counters["warm_vs_raw"] = warm.wall / total.floor.wall;
+    state.counters["new_rows_vs_raw"] = newRows.wall / total.floor.wall;
 }
 
 // Every game's scores read and unpacked in turn, as opening each game would.
@@ -306,6 +335,7 @@ int main(int argc, char** argv) {
     useProgramMemorySettings();
     if (argc == 4 && std::strcmp(argv[1], kFirstCallFlag) == 0) return firstCallChild(true, argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], kRawFirstCallFlag) == 0) return firstCallChild(false, argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], kNewRowsFlag) == 0) return newRowsChild(argv[2], argv[3]);
     if (argc == 2 && std::strcmp(argv[1], kBusyFlag) == 0)
         for (;;) asm volatile("");
     return benchsupport::runBenchmarks(argc, argv);
