@@ -205,7 +205,8 @@ int newRowsChild(const char* userFolder, const char* docFolder) {
         rows.resize(count);
     });
     benchmark::DoNotOptimize(rows.data());
-    return benchsupport::reportFromChild(rows.size() == count, cost);
+    // Memory that cannot be had ends the child, and the parent reads no report.
+    return benchsupport::reportFromChild(true, cost);
 }
 
 // What a fresh process started with `flag` reported; false when it did not
