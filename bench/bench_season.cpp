@@ -45,7 +45,6 @@
 #include "core/season.h"
 #include "core/startUp.h"
 #include "freshProcess.h"
-#include "platform/files/Machine.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "seasonBench.h"
@@ -192,16 +191,15 @@ int firstCallChild(bool gather, const char* userFolder, const char* docFolder) {
 
 // In a fresh process (this program started again with kNewRowsFlag): the
 // stored season selected, as for the first gathering, then as many rows as
-// the gathering gives written once into new memory, with the large pages the
-// gathering asks for; the cost written to stdout.
+// the gathering gives written once into new memory of the gathering's kind;
+// the cost written to stdout.
 int newRowsChild(const char* userFolder, const char* docFolder) {
     setPathGlobals(userFolder, docFolder);
     selectEveryGame();
     const auto count = static_cast<std::size_t>(glngGamesMax() + 1) * kPlayers;
-    VbArray<typSeasonScore> rows;
+    SeasonScoreRows rows;
     const Cost cost = costOf([&] {
         rows.reserve(count);
-        files::preferLargePages(rows.data(), count * sizeof(typSeasonScore));
         rows.resize(count);
     });
     benchmark::DoNotOptimize(rows.data());

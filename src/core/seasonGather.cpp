@@ -23,7 +23,7 @@ namespace {
 // Puts the rows in the given order (order[k]: the row that goes to place
 // k), each row moved once, cycle by cycle: a season's rows take megabytes,
 // and a second array of them would be written afresh page by page.
-void placeInOrder(VbArray<typSeasonScore>& rows, std::vector<int32_t> order) {
+void placeInOrder(SeasonScoreRows& rows, std::vector<int32_t> order) {
     constexpr int32_t kPlaced = -1;
     for (std::size_t start = 0; start < rows.size(); ++start) {
         if (order[start] == kPlaced) continue;
@@ -56,7 +56,7 @@ struct KeyParts {
     std::vector<GameRun> runs;
 };
 
-KeyParts readKeyParts(const VbArray<typSeasonScore>& rows) {
+KeyParts readKeyParts(const SeasonScoreRows& rows) {
     KeyParts parts;
     parts.players.resize(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {

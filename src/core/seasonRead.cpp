@@ -19,6 +19,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/scoreCells.h"
+#include "platform/files/LargePageAllocator.h"
 #include "platform/files/Machine.h"
 
 namespace season {
@@ -106,12 +107,16 @@ private:
 
 using PackView = ScorePackReader::PackView;
 
+// The rows of a game that a helper read, and the season's rows, are one kind
+// of array, so that a game's rows go into either.
+using RowArray = std::vector<typSeasonScore, files::LargePageAllocator<typSeasonScore>>;
+
 // Appends to rows the season rows of a game (game index g) from its packs
 // (one per player, as unpacking would give the player's Round score rows),
 // under the gathering kind. A run-time error (an overflow) leaves the rows
 // before it.
 void appendGameRows(const typGameInfo& game, int32_t g, int16_t kind, const std::vector<PackView>& packs,
-                    std::vector<typSeasonScore>& rows) {
+                    RowArray& rows) {
     if (kind < 1 || kind > 14) return;
     GameRows builder(game);
     // Every row of the game starts as a copy of this one.
@@ -134,7 +139,7 @@ void appendGameRows(const typGameInfo& game, int32_t g, int16_t kind, const std:
 // list holds is looked at: a game the list does not hold is not read (the
 // caller raises the subscript error when it takes it).
 GameRead readListedGame(int32_t i, int16_t kind, ScorePackReader& reader, std::vector<PackView>& packs,
-                        std::vector<typSeasonScore>& rows) {
+                        RowArray& rows) {
     GameRead read;
     if (i < 0 || i > glngSeasonGamesMax()) return read;
     const int32_t g = glngSeasonGames[static_cast<std::size_t>(i)];
@@ -182,7 +187,7 @@ struct Slot {
     enum State : int { Free, Taken, Done, Mine, Dropped };
     std::atomic<int> state{Free};
     GameRead read;
-    std::vector<typSeasonScore> rows;
+    RowArray rows;
     // What stopped the reading (memory ran out), for the caller.
     std::exception_ptr failure;
 };
@@ -193,14 +198,14 @@ struct Slot {
 // so none is given back until the reading ends.
 class RowRoom {
 public:
-    std::vector<typSeasonScore> take() {
+    RowArray take() {
         const std::lock_guard held(lock_);
         if (free_.empty()) return {};
-        std::vector<typSeasonScore> room = std::move(free_.back());
+        RowArray room = std::move(free_.back());
         free_.pop_back();
         return room;
     }
-    void give(std::vector<typSeasonScore>& room) {
+    void give(RowArray& room) {
         room.clear();
         const std::lock_guard held(lock_);
         free_.push_back(std::move(room));
@@ -208,7 +213,7 @@ public:
 
 private:
     std::mutex lock_;
-    std::vector<std::vector<typSeasonScore>> free_;
+    std::vector<RowArray> free_;
 };
 
 // The rows selected game i (from 0) can give at most: one per player its
@@ -255,9 +260,8 @@ public:
     // game would be moved, and fresh pages written, again and again. Room
     // that a damaged header overstates is only address space, whose pages
     // are never touched; where even that cannot be had, the rows grow as
-    // they come. New room takes large pages: its megabytes are written for
-    // the first time, and a fault per 4 kB page costs more than the rows.
-    ReservedRoom(VbArray<typSeasonScore>& rows, int32_t games) : promisedBefore_(static_cast<std::size_t>(games) + 1) {
+    // they come. New room takes whole large pages (see SeasonScoreRows).
+    ReservedRoom(SeasonScoreRows& rows, int32_t games) : promisedBefore_(static_cast<std::size_t>(games) + 1) {
         for (int32_t i = 0; i < games; ++i)
             promisedBefore_[static_cast<std::size_t>(i) + 1] =
                 promisedBefore_[static_cast<std::size_t>(i)] + rowsPromised(i);
@@ -271,7 +275,6 @@ public:
         if (rows.capacity() == had) return;
         first_ = rows.data() + rows.size();
         size_ = rows.capacity() - rows.size();
-        files::preferLargePages(first_, size_ * sizeof(typSeasonScore));
         base_ = address(0) / files::kLargePageSize * files::kLargePageSize;
         ready_ = std::make_unique<std::atomic<bool>[]>(largePageAt(address(size_) - 1) + 1);
     }
@@ -314,7 +317,7 @@ typGameInfo gatheredGame(const typGameInfo& listed) {
     return game;
 }
 
-void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows,
+void readSeasonGames(int16_t kind, SeasonScoreRows& rows,
                      const std::function<bool(int32_t i, const GameRead& read)>& take) {
     const int32_t games = glngSeasonGamesMax() + 1;
     if (games <= 0) return;

@@ -38,7 +38,7 @@ typGameInfo gatheredGame(const typGameInfo& listed);
 // appended, take(i, read) is called on this thread; when it returns true
 // nothing more is read. The game itself the caller takes from the list
 // (a reader on another thread only looks at what is there).
-void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows,
+void readSeasonGames(int16_t kind, SeasonScoreRows& rows,
                      const std::function<bool(int32_t i, const GameRead& read)>& take);
 
 // While it lives, readSeasonGames reads on at most `threads` threads (1: on

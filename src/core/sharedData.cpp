@@ -18,7 +18,7 @@ typPlayerInfo gtypEditPlayer;
 VbArray<typRankRow> gtypRankRows;
 VbArray<typBestCourseRow> gtypBestCourseRows;
 VbArray<typTeamRankRow> gtypTeamRankRows;
-VbArray<typSeasonScore> gtypSeasonScores;
+SeasonScoreRows gtypSeasonScores;
 VbArray<typSeasonScore> gtypSeasonTotalRows;
 VbArray<typSeasonScore> gtypSeasonGameRows;
 VbArray<typSeasonScore> gtypSeasonEntryRows;

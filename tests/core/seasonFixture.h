@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,7 @@ protected:
                std::to_string(r.RoundsDone) + " h" + std::to_string(r.HolesDone) + " s" + std::to_string(r.Strokes) +
                " hc" + std::to_string(r.Handicap) + " t" + std::to_string(r.Total) + " #" + std::to_string(r.Rank);
     }
-    static std::vector<std::string> show(const VbArray<typSeasonScore>& rows) {
+    static std::vector<std::string> show(std::span<const typSeasonScore> rows) {
         std::vector<std::string> out;
         for (const typSeasonScore& r : rows) out.push_back(show(r));
         return out;

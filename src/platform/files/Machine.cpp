@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include <algorithm>
 #include <thread>
@@ -33,15 +34,16 @@ void prepareForWriting(void* begin, std::size_t size) {
 #endif
 }
 
-void preferLargePages(void* begin, std::size_t size) {
+void* allocateWholeLargePages(std::size_t size) {
+    if (size > SIZE_MAX - kLargePageSize) return nullptr;
+    const std::size_t whole = (size + kLargePageSize - 1) / kLargePageSize * kLargePageSize;
+    void* memory = std::aligned_alloc(kLargePageSize, whole);
 #ifdef MADV_HUGEPAGE
-    const auto from = (reinterpret_cast<std::uintptr_t>(begin) + kLargePageSize - 1) / kLargePageSize * kLargePageSize;
-    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + size) / kLargePageSize * kLargePageSize;
-    if (to > from) (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-    (void)begin;
-    (void)size;
+    if (memory) (void)madvise(memory, whole, MADV_HUGEPAGE);
 #endif
+    return memory;
 }
+
+void freeWholeLargePages(void* memory) { std::free(memory); }
 
 } // namespace files

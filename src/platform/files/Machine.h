@@ -16,15 +16,17 @@ unsigned usableCpus();
 void prepareForWriting(void* begin, std::size_t size);
 
 // The size of a large page: the system gives memory a large page at a time
-// where it can (see preferLargePages).
+// where it can (see allocateWholeLargePages).
 constexpr std::size_t kLargePageSize = std::size_t{1} << 21;
 
-// Asks the system to give the bytes [begin, begin + size) large pages
-// where it can, when they are first written: megabytes written for the
-// first time then cost a fault per 2 MB, not one per 4 kB page (on a virtual
-// machine, each such fault may also stop for the host). Only the large pages
-// that lie wholly inside the range are asked for; where the system has none
-// to give, the pages are the usual ones. What the bytes hold is unchanged.
-void preferLargePages(void* begin, std::size_t size);
+// Memory for `size` bytes that begins and ends on a
+// large page, with the system asked to give it large pages when it is first
+// written: megabytes written for the first time then cost a fault per 2 MB,
+// not one per 4 kB page (on a virtual machine, each such fault may also stop
+// for the host), and no 4 kB pages are left at the ends. Where the system
+// has no large pages to give, the pages are the usual ones. Null when the
+// memory cannot be had; given back with freeWholeLargePages.
+void* allocateWholeLargePages(std::size_t size);
+void freeWholeLargePages(void* memory);
 
 } // namespace files
