@@ -367,9 +367,13 @@ void readSeasonGames(int16_t kind, SeasonScoreRows& rows,
             handed.notify_all();
         }
     } stop{handed};
+    const int callerCpu = files::currentCpu();
     for (int32_t t = 1; t < threads; ++t) {
         try {
-            helpers.emplace_back([&readNext] {
+            helpers.emplace_back([&readNext, callerCpu] {
+                // Beside the caller, the helper would only take turns with
+                // it until the system moved it on.
+                files::moveOffCpu(callerCpu);
                 try {
                     ScorePackReader reader;
                     std::vector<PackView> packs;

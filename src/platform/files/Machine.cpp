@@ -19,6 +19,21 @@ unsigned usableCpus() {
     return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
+int currentCpu() { return sched_getcpu(); }
+
+void moveOffCpu(int cpu) {
+    if (cpu < 0 || cpu >= CPU_SETSIZE) return;
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    if (sched_getaffinity(0, sizeof usable, &usable) != 0) return;
+    cpu_set_t others = usable;
+    CPU_CLR(cpu, &others);
+    // Leaving the CPU happens within the first call; the second only lifts
+    // the limit, and the thread stays where it went.
+    if (CPU_COUNT(&others) > 0 && sched_setaffinity(0, sizeof others, &others) == 0)
+        (void)sched_setaffinity(0, sizeof usable, &usable);
+}
+
 void prepareForWriting(void* begin, std::size_t size) {
 #ifdef MADV_POPULATE_WRITE
     // The call takes whole pages: the pages the range touches are made

@@ -8,6 +8,17 @@ namespace files {
 // at least 1.
 unsigned usableCpus();
 
+// The CPU this thread runs on at the moment; -1 where the system cannot
+// tell.
+int currentCpu();
+
+// Moves this thread off `cpu` to another CPU this process may use, where
+// there is one, and then lets it run on any of them again, as before: the
+// system first runs a new thread on the CPU of the thread that started it,
+// beside that thread, and moves it to a free CPU only milliseconds later.
+// Nothing is done for -1.
+void moveOffCpu(int cpu);
+
 // Has the system give memory to the bytes [begin, begin + size) now, as a
 // first write to each of their pages would, without writing them: memory
 // the program has never used costs a fault per page when it is first

@@ -1,6 +1,7 @@
 #include "platform/files/Machine.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -46,5 +47,24 @@ TEST(Machine, LargePageArraysKeepTheirElementsAsTheyGrowAndShrink) {
 }
 
 TEST(Machine, AtLeastOneCpuIsUsable) { EXPECT_GE(files::usableCpus(), 1u); }
+
+// A thread moved off its CPU goes to another where there is one (the
+// system may move it back at any time, so one of several tries suffices),
+// and may run on the same CPUs as before.
+TEST(Machine, AThreadMovedOffItsCpuMayStillRunWhereItCouldBefore) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    bool moved = false;
+    for (int attempt = 0; attempt < 10 && !moved; ++attempt) {
+        const int cpu = files::currentCpu();
+        files::moveOffCpu(cpu);
+        moved = files::currentCpu() != cpu;
+        cpu_set_t after;
+        ASSERT_EQ(sched_getaffinity(0, sizeof after, &after), 0);
+        ASSERT_TRUE(CPU_EQUAL(&before, &after));
+    }
+    EXPECT_EQ(moved, files::usableCpus() > 1);
+    files::moveOffCpu(-1);
+}
 
 } // namespace
