@@ -165,9 +165,13 @@ std::chrono::microseconds helperPause{0};
 // No more threads than this: the files come from one disk, and more threads
 // only wait for it and for each other.
 constexpr unsigned kMaxThreads = 8;
-// A thread is started only for this many games or more: starting one costs
-// about as much as reading a few games.
-constexpr int32_t kGamesPerThread = 16;
+// A thread is started only for this many games or more. In a fresh process
+// a helper costs about 4 ms of CPU before it has read a game (its start, its
+// own heap, the first writes to their pages), what reading one or two
+// hundred games does; where other programs keep every CPU busy, that time is
+// taken from the caller's turns, and more helpers than this make the first
+// gathering of a small season slower, not faster.
+constexpr int32_t kGamesPerThread = 128;
 // A thread reads at most this many games a thread ahead of the game being
 // handed over: the rows waiting to be appended take memory of their own,
 // which in a fresh process is written for the first time too.
@@ -225,6 +229,16 @@ std::size_t rowsPromised(int32_t i) {
     if (g < 0 || g > glngGamesMax()) return 0;
     return static_cast<std::size_t>(std::clamp(gtypGames[static_cast<std::size_t>(g)].MaxScoreNo, 0,
                                                kMaxScoreSections));
+}
+
+// The threads a reading of `games` games uses: as many as a test asks for,
+// or else one per CPU the process may use and per kGamesPerThread games.
+int32_t readingThreads(int32_t games) {
+    if (threadsAllowed) return static_cast<int32_t>(std::min(threadsAllowed, kMaxThreads));
+    const long long threads =
+        std::min({static_cast<long long>(files::usableCpus()), static_cast<long long>(kMaxThreads),
+                  static_cast<long long>(games / kGamesPerThread)});
+    return static_cast<int32_t>(std::max(1LL, threads));
 }
 
 // Reads selected game i into its slot, in room taken from `room`.
@@ -321,10 +335,7 @@ void readSeasonGames(int16_t kind, SeasonScoreRows& rows,
                      const std::function<bool(int32_t i, const GameRead& read)>& take) {
     const int32_t games = glngSeasonGamesMax() + 1;
     if (games <= 0) return;
-    const long long cpus = threadsAllowed ? threadsAllowed : files::usableCpus();
-    const auto threads =
-        static_cast<int32_t>(std::max(1LL, std::min({cpus, static_cast<long long>(kMaxThreads),
-                                                     static_cast<long long>(games / kGamesPerThread)})));
+    const int32_t threads = readingThreads(games);
     const auto slots = std::make_unique<Slot[]>(static_cast<std::size_t>(games));
     RowRoom room;
     const ReservedRoom reserved(rows, games);

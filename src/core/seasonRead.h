@@ -41,10 +41,11 @@ typGameInfo gatheredGame(const typGameInfo& listed);
 void readSeasonGames(int16_t kind, SeasonScoreRows& rows,
                      const std::function<bool(int32_t i, const GameRead& read)>& take);
 
-// While it lives, readSeasonGames reads on at most `threads` threads (1: on
-// the caller's alone), and the threads that help the caller pause for
-// `pause` before each game they read, as one kept from its CPU by other
-// programs would. Without one it uses every CPU the process may use.
+// While it lives, readSeasonGames reads on `threads` threads (1: on the
+// caller's alone; eight at most), however few games each then has, and the
+// threads that help the caller pause for `pause` before each game they
+// read, as one kept from its CPU by other programs would. Without one it
+// uses every CPU the process may use, where the games are many enough.
 class SeasonReadThreads {
 public:
     explicit SeasonReadThreads(unsigned threads, std::chrono::microseconds pause = {});
