@@ -198,10 +198,7 @@ int newRowsChild(const char* userFolder, const char* docFolder) {
     selectEveryGame();
     const auto count = static_cast<std::size_t>(glngGamesMax() + 1) * kPlayers;
     SeasonScoreRows rows;
-    const Cost cost = costOf([&] {
-        rows.reserve(count);
-        rows.resize(count);
-    });
+    const Cost cost = costOf([&] { rows.resize(count); });
     benchmark::DoNotOptimize(rows.data());
     // Memory that cannot be had ends the child, and the parent reads no report.
     return benchsupport::reportFromChild(true, cost);

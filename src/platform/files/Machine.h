@@ -30,13 +30,13 @@ void prepareForWriting(void* begin, std::size_t size);
 // where it can (see allocateWholeLargePages).
 constexpr std::size_t kLargePageSize = std::size_t{1} << 21;
 
-// Memory for `size` bytes that begins and ends on a
-// large page, with the system asked to give it large pages when it is first
-// written: megabytes written for the first time then cost a fault per 2 MB,
-// not one per 4 kB page (on a virtual machine, each such fault may also stop
-// for the host), and no 4 kB pages are left at the ends. Where the system
-// has no large pages to give, the pages are the usual ones. Null when the
-// memory cannot be had; given back with freeWholeLargePages.
+// Memory for `size` bytes that begins and ends on a large page, with the
+// system asked to give it large pages when it is first written: megabytes
+// written for the first time then cost a fault per 2 MB, not one per 4 kB
+// page (on a virtual machine, each such fault may also stop for the host),
+// and no 4 kB pages are left at the ends. Where the system has no large
+// pages to give, the pages are the usual ones. Null when the memory cannot
+// be had; given back with freeWholeLargePages.
 void* allocateWholeLargePages(std::size_t size);
 void freeWholeLargePages(void* memory);
 
