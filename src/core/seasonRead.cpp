@@ -233,12 +233,11 @@ std::size_t rowsPromised(int32_t i) {
 
 // The threads a reading of `games` games uses: as many as a test asks for,
 // or else one per CPU the process may use and per kGamesPerThread games.
+// `games` is at least 1.
 int32_t readingThreads(int32_t games) {
     if (threadsAllowed) return static_cast<int32_t>(std::min(threadsAllowed, kMaxThreads));
-    const long long threads =
-        std::min({static_cast<long long>(files::usableCpus()), static_cast<long long>(kMaxThreads),
-                  static_cast<long long>(games / kGamesPerThread)});
-    return static_cast<int32_t>(std::max(1LL, threads));
+    const auto byGames = static_cast<unsigned>(games / kGamesPerThread);
+    return static_cast<int32_t>(std::max(1u, std::min({files::usableCpus(), kMaxThreads, byGames})));
 }
 
 // Reads selected game i into its slot, in room taken from `room`.

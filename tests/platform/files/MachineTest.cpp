@@ -64,7 +64,11 @@ TEST(Machine, AThreadMovedOffItsCpuMayStillRunWhereItCouldBefore) {
         ASSERT_TRUE(CPU_EQUAL(&before, &after));
     }
     EXPECT_EQ(moved, files::usableCpus() > 1);
+    // Where the system cannot tell the CPU, nothing changes.
     files::moveOffCpu(-1);
+    cpu_set_t after;
+    ASSERT_EQ(sched_getaffinity(0, sizeof after, &after), 0);
+    EXPECT_TRUE(CPU_EQUAL(&before, &after));
 }
 
 } // namespace
