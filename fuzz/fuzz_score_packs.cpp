@@ -1,9 +1,9 @@
 // The game file's one-pass pack reader against the in-memory tables: on the
 // same bytes, ScorePackReader must give exactly what gfLoadIniEx and
 // gfReadIniEx give when the score sections are read from them one by one,
-// including where the file is refused (a counted section missing, a value
-// that does not fit, a section without a player number, cells past the
-// game's shape, a load that fails). The first two bytes choose the game's
+// including where the file is refused (no count, a counted section missing,
+// a value that does not fit, a section without a player number of plain
+// digits, cells past the game's shape, a load that fails). The first two bytes choose the game's
 // shape; the rest is the file.
 #include <algorithm>
 #include <cstddef>
@@ -38,10 +38,23 @@ bool filledPast(const std::string& holes, int32_t cells) {
     return false;
 }
 
+// The player number of a section: its digits, blanks around them allowed;
+// 0 for any other text.
+int32_t playerNumber(const std::string& value) {
+    const std::string digits = text::Trim(value);
+    if (digits.empty()) return 0;
+    for (char c : digits)
+        if (c < '0' || c > '9') return 0;
+    return text::readInt32(digits);
+}
+
 // The packs as the tables give them, read in the order the reader reads.
 Result fromTables(const std::string& path, int32_t cells, std::vector<typScorePack>& packs) {
     packs.clear();
     if (gfLoadIniEx(path)) return Result::LoadFailed;
+    const int32_t management = findIniSectionEx("Management");
+    const IniText* counted = management < 0 ? nullptr : findIniValueEx(management, "MaxScoreNo");
+    if (!counted || text::Trim(gfReadIniEx("Management", "MaxScoreNo")).empty()) return Result::NotRead;
     try {
         const int32_t count = text::readInt32(gfReadIniEx("Management", "MaxScoreNo"));
         if (count > kMaxScoreSections) return Result::NotRead;
@@ -49,7 +62,7 @@ Result fromTables(const std::string& path, int32_t cells, std::vector<typScorePa
             const std::string section = "Score" + text::Str(k);
             if (findIniSectionEx(section) < 0) return Result::NotRead;
             typScorePack pack;
-            pack.IDNo = text::readInt32(gfReadIniEx(section, "IDNo"));
+            pack.IDNo = playerNumber(gfReadIniEx(section, "IDNo"));
             pack.Holes = text::Trim(gfReadIniEx(section, "Holes"));
             pack.TeamID = text::Trim(gfReadIniEx(section, "TeamID"));
             pack.Handicap = text::readInt32(gfReadIniEx(section, "Handicap"));

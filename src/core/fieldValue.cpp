@@ -2,6 +2,7 @@
 
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
+#include "platform/text/Strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,3 +31,9 @@ double fitted(std::string_view s, double lo, double hi) {
 int16_t fieldValue16(std::string_view s) { return text::CInt(fitted(s, -32768.0, 32767.0)); }
 
 int32_t fieldValue32(std::string_view s) { return text::CLng(fitted(s, -2147483648.0, 2147483647.0)); }
+
+int32_t storedPlayerNumber(std::string_view s) {
+    const std::string_view digits = text::TrimmedView(s);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    return text::readInt32(digits);
+}

@@ -58,6 +58,13 @@ inline int32_t sectionNumber(std::string_view name, std::string_view prefix, int
     return k <= highest ? static_cast<int32_t>(k) : 0;
 }
 
+// A player number as a score section stores it: plain digits, blanks around
+// them allowed, from 1 up; 0 for any other text ("", "0", "1e2", "2.4",
+// "1abc", a NUL inside), which names no player. Read by the number rule,
+// such a text would name another player, and the next save would write
+// that player's number. A number past 32 bits raises the overflow error.
+int32_t storedPlayerNumber(std::string_view s);
+
 // The whole part, cut toward zero; overflow error outside 32 bits.
 int32_t gfFix(double v);
 

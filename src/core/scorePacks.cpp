@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,7 +42,8 @@ PackKey packKey(std::string_view key) {
 
 // What a game file holds for its packs, gathered in one walk over its lines
 // as the in-memory tables would answer: the count, the first MaxScoreNo of
-// the first section named "Management"; and for each k the first section
+// the first section named "Management" (none without either); and for each
+// k the first section
 // named "Score" & k, with the first value of each pack key in it (a missing
 // one reads as ""). The views refer to the file's bytes and decoded lines.
 class PackSections {
@@ -55,7 +57,7 @@ public:
     // Ready for the next file; the room of a file with very many sections
     // is given back.
     void clear() {
-        count_ = {};
+        count_.reset();
         management_ = Where::Before;
         current_ = nullptr;
         sections_.clear();
@@ -82,7 +84,7 @@ public:
         });
     }
 
-    std::string_view count() const { return count_; }
+    std::optional<std::string_view> count() const { return count_; }
     // The highest k of a section "Score" & k: no more packs than that can be read.
     std::size_t sections() const { return sections_.size(); }
     // The keys of "Score" & k (k from 1); all empty when there is no such section.
@@ -128,7 +130,7 @@ private:
         current_ = &keys;
     }
 
-    std::string_view count_;
+    std::optional<std::string_view> count_;
     Where management_ = Where::Before;
     Keys* current_ = nullptr;
     std::vector<Keys> sections_;
@@ -185,8 +187,12 @@ ScorePackReader::Result ScorePackReader::readViews(const std::string& path, int3
     }
     if (loaded == IniLoad::Missing) return Result::NotRead;
     if (loaded == IniLoad::Failed) return Result::LoadFailed;
+    // A file without its count (emptied by another program, or never a game
+    // file) is no game without players: read as one, it would drop out of
+    // every total without a word.
+    if (!file.count() || text::TrimmedView(*file.count()).empty()) return Result::NotRead;
     try {
-        const int32_t count = text::readInt32(file.count());
+        const int32_t count = text::readInt32(*file.count());
         if (count > kMaxScoreSections) return Result::NotRead;
         if (count > 0) packs.reserve(std::min(static_cast<std::size_t>(count), file.sections()));
         for (int32_t k = 1; k <= count; ++k) {
@@ -195,7 +201,7 @@ ScorePackReader::Result ScorePackReader::readViews(const std::string& path, int3
             // edit): the file is damaged, and no empty player stands in.
             if (!section.present) return Result::NotRead;
             const auto& values = section.values;
-            const PackView pack{text::readInt32(values[kIDNo]), text::TrimmedView(values[kHoles]),
+            const PackView pack{storedPlayerNumber(values[kIDNo]), text::TrimmedView(values[kHoles]),
                                 text::TrimmedView(values[kTeamID]), text::readInt32(values[kHandicap])};
             // A pack that names no player, or holds strokes the game's shape
             // has no room for, would lose them at the next save.

@@ -117,13 +117,28 @@ TEST_F(GameFileTest, DamagedGameFilesAreRefusedOrReadAsTheTablesReadThem) {
         std::string lastHoles = {};
     } cases[] = {
         {"whole", whole, {{7, 12}}, "3,,4,5,"},
-        {"cut in the header", cutAfter("Date=2010/1"), {{}}},
-        {"cut in the header's name", cutAfter("[Manag"), {{}}},
+        {"cut in the header", cutAfter("Date=2010/1"), std::nullopt},
+        {"cut in the header's name", cutAfter("[Manag"), std::nullopt},
+        {"emptied", "", std::nullopt},
+        {"a blank line", "\r\n", std::nullopt},
+        {"the header's name alone", "[Management]\r\n", std::nullopt},
+        {"no count", replaced("MaxScoreNo=2\r\n", ""), std::nullopt},
+        {"a header of no players", whole.substr(0, whole.find("MaxScoreNo=2")) + "MaxScoreNo=0", {{}}},
+        {"a player number in other digits", replaced("IDNo=12", "IDNo= 0012 "), {{7, 12}}, "3,,4,5,"},
         {"cut in a section the count names", cutAfter("[Score1]\r\nIDNo=7\r\nHol"), std::nullopt},
         {"cut mid-line in the last section", cutAfter("Holes=3,,"), {{7, 12}}, "3,,"},
         {"MaxScoreNo above the sections present", replaced("MaxScoreNo=2", "MaxScoreNo=5"), std::nullopt},
         {"MaxScoreNo below the sections present", replaced("MaxScoreNo=2", "MaxScoreNo=1"), std::nullopt},
         {"MaxScoreNo blank", replaced("MaxScoreNo=2", "MaxScoreNo="), std::nullopt},
+        {"a player number with an exponent", replaced("IDNo=12", "IDNo=1e2"), std::nullopt},
+        {"a player number with a fraction", replaced("IDNo=12", "IDNo=2.4"), std::nullopt},
+        {"a player number followed by letters", replaced("IDNo=12", "IDNo=1abc"), std::nullopt},
+        {"a player number with a NUL inside",
+         replaced("IDNo=12", std::string("IDNo=1\0"
+                                         "2",
+                                         8)),
+         std::nullopt},
+        {"a player number with a sign", replaced("IDNo=12", "IDNo=+12"), std::nullopt},
         {"MaxScoreNo negative", replaced("MaxScoreNo=2", "MaxScoreNo=-1"), std::nullopt},
         {"a lower-case section name", replaced("[Score2]", "[score2]"), std::nullopt},
         {"blanks before a section's bracket", replaced("[Score2]", " [Score2]"), std::nullopt},
@@ -190,14 +205,21 @@ bool filledPastFour(const std::string& holes) {
 std::optional<std::vector<typScorePack>> packsFromTables(const std::string& path) {
     std::vector<typScorePack> packs;
     if (gfLoadIniEx(path)) return packs;
-    const int32_t count = text::readInt32(gfReadIniEx("Management", "MaxScoreNo"));
+    const std::string counted = text::Trim(gfReadIniEx("Management", "MaxScoreNo"));
+    if (counted.empty()) {
+        gsClearIniEx();
+        return std::nullopt;
+    }
+    const int32_t count = text::readInt32(counted);
     for (int32_t k = 1; k <= count; ++k) {
         const std::string section = "Score" + std::to_string(k);
         if (findIniSectionEx(section) < 0) {
             gsClearIniEx();
             return std::nullopt;
         }
-        packs.push_back({text::readInt32(gfReadIniEx(section, "IDNo")), text::Trim(gfReadIniEx(section, "Holes")),
+        const std::string id = text::Trim(gfReadIniEx(section, "IDNo"));
+        const bool digits = !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
+        packs.push_back({digits ? text::readInt32(id) : 0, text::Trim(gfReadIniEx(section, "Holes")),
                          text::Trim(gfReadIniEx(section, "TeamID")),
                          text::readInt32(gfReadIniEx(section, "Handicap"))});
         if (packs.back().IDNo < 1 || filledPastFour(packs.back().Holes)) {
@@ -309,9 +331,10 @@ TEST_F(GameFileTest, TellsWhenAStoredGameCannotBeRead) {
     EXPECT_FALSE(gsReadScoreData());
     EXPECT_EQ(glngScorePacksMax(), -1);
     EXPECT_EQ(gfReadIniEx("A", "K"), "1");
-    // Reading a stored game empties them, as loading its file did.
+    // Reading a stored game empties them, as loading its file did, also when
+    // the file is no game (no "Management" section).
     gtypGame.FileName = "game00001.lmg";
-    EXPECT_FALSE(gsReadScoreData());
+    EXPECT_TRUE(gsReadScoreData());
     EXPECT_EQ(mlngIniSectionsMax, -1);
     gtypGame.FileName.clear();
 
