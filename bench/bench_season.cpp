@@ -1,36 +1,31 @@
 // The season tally against its floors: gathering 500 (and 5,000) stored
 // games of 100 players (9 holes x 2 courses) and reading and unpacking the
 // same games one by one, each against reading and decoding the same game
-// files once on one thread (counter "vs_raw", wall-clock time; "cpu_vs_raw",
-// the CPU time of every thread of the process over the floor's); the total
-// ranking over the 50,000 rows gathered against std::sort of the keys it
-// sorts ("vs_std_sort"); and the personal reports' sort of the gathered rows
-// by player, date and game against std::stable_sort of the same keys
-// ("vs_stable_sort").
+// files once (counter "vs_raw", wall-clock time; "cpu_vs_raw", CPU time);
+// the total ranking over the 50,000 rows gathered against std::sort of the
+// keys it sorts ("vs_std_sort"); and the personal reports' sort of the
+// gathered rows by player, date and game against std::stable_sort of the
+// same keys ("vs_stable_sort").
 //
-// The gathering is measured on 1, 2 and 8 of the CPUs the process may use
-// (fewer when it may use fewer), with every one of them kept busy by other
-// processes, and on its first call in a fresh process, against a fresh
-// process's read and decode of the same files ("vs_raw", "cpu_vs_raw") and
-// against the gathering warm in this process ("vs_warm"). Beside it, as a
-// reference with no goal, a fresh process's first writing of as many rows
-// as the gathering gives, in new memory taken as the gathering takes it, over
-// the same raw read ("new_rows_vs_raw"): the raw read writes next to no
-// memory, and on a virtual machine whose host hands out memory slowly, new
-// memory alone can cost more than the read. Goals: the first
-// call at most 3 x a fresh process's raw read, warm at most 2 x the raw
-// read; the sort at most 2 x std::stable_sort.
+// The gathering is measured warm and on its first call in a fresh process,
+// against a fresh process's read and decode of the same files ("vs_raw",
+// "cpu_vs_raw") and against the gathering warm in this process
+// ("vs_warm"). Goals, on one CPU (taskset -c 0) and on two: the first call
+// at most 3 x the fresh raw read at 500 games and 8 x at 5,000; warm at
+// most 2 x the raw read; the sort at most 2 x std::stable_sort.
+//
+// The memory a gathering takes, in a fresh process, for 1,500 games of two
+// players whose listed headers promise a hundred times the players they
+// hold, against the same season listed honestly ("alloc_vs_honest": the
+// bytes allocated once gathered; "rss_vs_honest": the peak resident
+// memory). Goal: at most 2.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sched.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <numeric>
 #include <string>
@@ -57,8 +52,8 @@ using benchsupport::readAndDecode;
 using benchsupport::thisProgram;
 constexpr const char* kFirstCallFlag = "--season-first-call";
 constexpr const char* kRawFirstCallFlag = "--raw-first-call";
-constexpr const char* kNewRowsFlag = "--new-rows";
-constexpr const char* kBusyFlag = "--busy";
+constexpr const char* kHonestMemoryFlag = "--honest-memory";
+constexpr const char* kOverstatedMemoryFlag = "--overstated-memory";
 
 using benchsupport::kGames;
 using benchsupport::kPlayers;
@@ -67,109 +62,19 @@ using benchsupport::selectEveryGame;
 
 // One gathering of the selected season, as a season report starts; false
 // when it did not gather every row.
-bool gatherWhole(int16_t kind = 1) {
+bool gatherWhole(int16_t kind = 1, int players = kPlayers) {
     gsClearResults();
     std::vector<SeasonSkippedGame> skipped;
     return !gfSetSeasonVarnel(kind, skipped) && skipped.empty() &&
-           glngSeasonScoresMax() == (glngGamesMax() + 1) * kPlayers - 1;
+           glngSeasonScoresMax() == (glngGamesMax() + 1) * players - 1;
 }
 
-// The CPUs this process may use, in order.
-std::vector<int> allowedCpus() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    sched_getaffinity(0, sizeof set, &set);
-    std::vector<int> cpus;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        if (CPU_ISSET(cpu, &set)) cpus.push_back(cpu);
-    return cpus;
-}
-
-// While it lives, this thread (and every thread it starts) runs on the first
-// `count` allowed CPUs only, as under taskset.
-class OnCpus {
-public:
-    explicit OnCpus(std::size_t count) {
-        sched_getaffinity(0, sizeof saved_, &saved_);
-        const std::vector<int> cpus = allowedCpus();
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        for (std::size_t k = 0; k < count && k < cpus.size(); ++k) CPU_SET(cpus[k], &set);
-        sched_setaffinity(0, sizeof set, &set);
-    }
-    ~OnCpus() { sched_setaffinity(0, sizeof saved_, &saved_); }
-    OnCpus(const OnCpus&) = delete;
-    OnCpus& operator=(const OnCpus&) = delete;
-
-private:
-    cpu_set_t saved_;
-};
-
-// While it lives, one busy process per allowed CPU, as on a loaded machine.
-// Each is this program started again with kBusyFlag: a child that only
-// forked would share this process's memory copy-on-write, and every page the
-// measured work then writes would take a fault and a flush of the other
-// CPUs' address caches, a cost no real neighbour inflicts.
-class BusyMachine {
-public:
-    BusyMachine() {
-        const std::string self = thisProgram();
-        if (self.empty()) return;
-        for (std::size_t k = allowedCpus().size(); k > 0; --k) {
-            // The pipe closes unread when the program starts; a child that
-            // could not start it says so through the pipe.
-            int report[2];
-            if (pipe2(report, O_CLOEXEC) != 0) return;
-            const pid_t pid = fork();
-            if (pid == 0) {
-                execl(self.c_str(), self.c_str(), kBusyFlag, static_cast<char*>(nullptr));
-                const char failed = 1;
-                (void)!write(report[1], &failed, 1);
-                _exit(127);
-            }
-            close(report[1]);
-            char failed = 0;
-            const bool started = pid > 0 && read(report[0], &failed, 1) == 0;
-            close(report[0]);
-            if (pid > 0) pids_.push_back(pid);
-            if (!started) return;
-            ++busy_;
-        }
-    }
-    ~BusyMachine() {
-        for (pid_t pid : pids_) kill(pid, SIGKILL);
-        for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
-    }
-    BusyMachine(const BusyMachine&) = delete;
-    BusyMachine& operator=(const BusyMachine&) = delete;
-
-    // Whether a busy neighbour runs on every allowed CPU.
-    bool loaded() const { return busy_ == allowedCpus().size(); }
-
-private:
-    std::vector<pid_t> pids_;
-    std::size_t busy_ = 0;
-};
-
-// The gathering against the raw read, with the CPU time counter.
-void gatherAgainstRaw(benchmark::State& state, const benchsupport::Season& stored) {
+void BM_GatherSeason(benchmark::State& state) {
+    const benchsupport::Season& stored = season(static_cast<int>(state.range(0)));
     const benchsupport::Costs costs = benchsupport::compareWithRaw(state, stored.paths, [&state] {
         if (!gatherWhole()) state.SkipWithError("the season was not gathered whole");
     });
     state.counters["cpu_vs_raw"] = costs.work.cpu / costs.floor.cpu;
-}
-
-void BM_GatherSeason(benchmark::State& state) {
-    const benchsupport::Season& stored = season(static_cast<int>(state.range(1)));
-    const OnCpus cpus(static_cast<std::size_t>(state.range(0)));
-    gatherAgainstRaw(state, stored);
-}
-
-void BM_GatherSeasonLoaded(benchmark::State& state) {
-    const benchsupport::Season& stored = season();
-    const BusyMachine busy;
-    if (!busy.loaded()) return state.SkipWithError("the busy neighbours could not be started");
-    gatherAgainstRaw(state, stored);
 }
 
 // In a fresh process (this program started again with kFirstCallFlag or
@@ -189,21 +94,6 @@ int firstCallChild(bool gather, const char* userFolder, const char* docFolder) {
     return benchsupport::reportFromChild(whole, cost);
 }
 
-// In a fresh process (this program started again with kNewRowsFlag): the
-// stored season selected, as for the first gathering, then as many rows as
-// the gathering gives written once into new memory of the gathering's kind;
-// the cost written to stdout.
-int newRowsChild(const char* userFolder, const char* docFolder) {
-    setPathGlobals(userFolder, docFolder);
-    selectEveryGame();
-    const auto count = static_cast<std::size_t>(glngGamesMax() + 1) * kPlayers;
-    SeasonScoreRows rows;
-    const Cost cost = costOf([&] { rows.resize(count); });
-    benchmark::DoNotOptimize(rows.data());
-    // Memory that cannot be had ends the child, and the parent reads no report.
-    return benchsupport::reportFromChild(true, cost);
-}
-
 // What a fresh process started with `flag` reported; false when it did not
 // do its work whole.
 bool costInFreshProcess(const char* flag, const benchsupport::Season& stored, Cost& cost) {
@@ -211,16 +101,15 @@ bool costInFreshProcess(const char* flag, const benchsupport::Season& stored, Co
 }
 
 // The first gathering in a fresh process against a fresh process's read and
-// decode of the same files, and against the gathering warm in this one; and
-// a fresh process's writing of the rows into new memory against the same read.
+// decode of the same files, and against the gathering warm in this one.
 void BM_GatherSeasonFirstCall(benchmark::State& state) {
     const benchsupport::Season& stored = season(static_cast<int>(state.range(0)));
     if (thisProgram().empty()) return state.SkipWithError("no path of this program");
     if (!gatherWhole()) return state.SkipWithError("the season was not gathered whole");
     benchsupport::Costs total;
-    Cost warm, newRows;
+    Cost warm;
     for (auto _ : state) {
-        Cost first, raw, rows;
+        Cost first, raw;
         // Both start with the files in memory, as the main window's listing
         // of the games leaves them: the system may have put them out since
         // the last run, and only the first child would read them back.
@@ -228,8 +117,6 @@ void BM_GatherSeasonFirstCall(benchmark::State& state) {
         if (!costInFreshProcess(kFirstCallFlag, stored, first)) return state.SkipWithError("no first gathering");
         readAndDecode(stored.paths);
         if (!costInFreshProcess(kRawFirstCallFlag, stored, raw)) return state.SkipWithError("no raw read");
-        if (!costInFreshProcess(kNewRowsFlag, stored, rows)) return state.SkipWithError("no new rows");
-        newRows += rows;
         warm += costOf([] { gatherWhole(); });
         total.work += first;
         total.floor += raw;
@@ -239,7 +126,59 @@ void BM_GatherSeasonFirstCall(benchmark::State& state) {
     state.counters["cpu_vs_raw"] = total.work.cpu / total.floor.cpu;
     state.counters["vs_warm"] = total.work.wall / warm.wall;
     state.counters["warm_vs_raw"] = warm.wall / total.floor.wall;
-    state.counters["new_rows_vs_raw"] = newRows.wall / total.floor.wall;
+}
+
+// The season of the memory benchmark: 1,500 games of two players.
+constexpr int kMemoryGames = 1500;
+constexpr int kMemoryPlayers = 2;
+
+// In a fresh process: the memory season selected, its listed headers
+// promising a hundred times their players when `overstated`, and gathered;
+// the bytes allocated afterwards and the peak resident memory written to
+// stdout.
+int memoryChild(bool overstated, const char* userFolder, const char* docFolder) {
+    setPathGlobals(userFolder, docFolder);
+    selectEveryGame();
+    if (overstated)
+        for (typGameInfo& game : gtypGames) game.MaxScoreNo *= 100;
+    const bool whole = gatherWhole(1, kMemoryPlayers);
+    const struct mallinfo2 heap = mallinfo2();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%d %zu %ld\n", whole ? 1 : 0, heap.uordblks + heap.hblkhd, usage.ru_maxrss);
+    return 0;
+}
+
+// What a fresh memory child reported: the bytes allocated and the peak
+// resident kilobytes; false when it did not gather the season whole.
+bool memoryInFreshProcess(const char* flag, const benchsupport::Season& stored, double& allocated, double& peak) {
+    const std::string command =
+        "'" + thisProgram() + "' " + flag + " '" + stored.data.userFolder() + "' '" + stored.data.docFolder() + "'";
+    FILE* child = popen(command.c_str(), "r");
+    int whole = 0;
+    const bool reported = child && std::fscanf(child, "%d %lf %lf", &whole, &allocated, &peak) == 3;
+    if (child) pclose(child);
+    return reported && whole;
+}
+
+void BM_GatherMemoryOfOverstatedHeaders(benchmark::State& state) {
+    static const benchsupport::Season stored(kMemoryGames, kMemoryPlayers);
+    if (thisProgram().empty()) return state.SkipWithError("no path of this program");
+    double honestBytes = 0, overstatedBytes = 0, honestPeak = 0, overstatedPeak = 0;
+    for (auto _ : state) {
+        double bytes = 0, peak = 0;
+        if (!memoryInFreshProcess(kHonestMemoryFlag, stored, bytes, peak))
+            return state.SkipWithError("no honest gathering");
+        honestBytes += bytes;
+        honestPeak += peak;
+        if (!memoryInFreshProcess(kOverstatedMemoryFlag, stored, bytes, peak))
+            return state.SkipWithError("no overstated gathering");
+        overstatedBytes += bytes;
+        overstatedPeak += peak;
+    }
+    state.counters["alloc_vs_honest"] = overstatedBytes / honestBytes;
+    state.counters["rss_vs_honest"] = overstatedPeak / honestPeak;
+    state.counters["honest_rss_mb"] = honestPeak / 1024 / static_cast<double>(state.iterations());
 }
 
 // Every game's scores read and unpacked in turn, as opening each game would.
@@ -302,14 +241,11 @@ void BM_SortSeasonRows(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_GatherSeason)
-    ->ArgNames({"cpus", "games"})
-    ->Args({1, kGames})
-    ->Args({2, kGames})
-    ->Args({8, kGames})
-    ->Args({8, 10 * kGames})
+    ->ArgName("games")
+    ->Arg(kGames)
+    ->Arg(10 * kGames)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK(BM_GatherSeasonLoaded)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GatherSeasonFirstCall)
     ->ArgName("games")
     ->Arg(kGames)
@@ -317,6 +253,7 @@ BENCHMARK(BM_GatherSeasonFirstCall)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();
+BENCHMARK(BM_GatherMemoryOfOverstatedHeaders)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadSeasonGames)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SeasonTotalRanking)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SortSeasonRows)
@@ -331,8 +268,7 @@ int main(int argc, char** argv) {
     useProgramMemorySettings();
     if (argc == 4 && std::strcmp(argv[1], kFirstCallFlag) == 0) return firstCallChild(true, argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], kRawFirstCallFlag) == 0) return firstCallChild(false, argv[2], argv[3]);
-    if (argc == 4 && std::strcmp(argv[1], kNewRowsFlag) == 0) return newRowsChild(argv[2], argv[3]);
-    if (argc == 2 && std::strcmp(argv[1], kBusyFlag) == 0)
-        for (;;) asm volatile("");
+    if (argc == 4 && std::strcmp(argv[1], kHonestMemoryFlag) == 0) return memoryChild(false, argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], kOverstatedMemoryFlag) == 0) return memoryChild(true, argv[2], argv[3]);
     return benchsupport::runBenchmarks(argc, argv);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The stored seasons that the season benchmarks share: 500 (or 5,000) games
 // of 100 players (9 holes x 2 courses, the three handicap kinds in turn,
-// teams "B" to "J" and none), each written once per benchmark program, and
-// every game selected, as the main window hands a season over.
+// nine teams with Japanese names of 6 to 10 characters and none), each
+// written once per benchmark program, and every game selected, as the main
+// window hands a season over.
 #include <unistd.h>
 
 #include <map>
@@ -32,12 +33,19 @@ inline void selectEveryGame() {
     gtypSeasonGame.Round = 2;
 }
 
+// The teams of the stored games, as clubs name them: longer than the bytes
+// a row keeps inline, as in the program's own data.
+inline const std::vector<std::string> kTeams = {
+    "札幌中央クラブ",   "旭川パークゴルフ会", "函館ベイサイド",   "小樽運河クラブ", "帯広ひまわり会",
+    "釧路湿原ゴルフ部", "北見ハッカ倶楽部",   "苫小牧シーサイド", "江別れんが会",
+};
+
 struct Season {
     testsupport::TempHome home;
     testsupport::DataFolder data{home};
     std::vector<std::string> paths;
 
-    explicit Season(int games) {
+    explicit Season(int games, int players = kPlayers) {
         for (int n = 1; n <= games; ++n) {
             testsupport::GameEntry game;
             game.date = "2010/" + std::to_string(n % 12 + 1) + "/" + std::to_string(n % 28 + 1);
@@ -45,10 +53,10 @@ struct Season {
             game.hole = 9;
             game.round = 2;
             game.handiCapKind = n % 3;
-            for (int p = 0; p < kPlayers; ++p) {
+            for (int p = 0; p < players; ++p) {
                 std::string holes;
                 for (int cell = 0; cell < 18; ++cell) holes += std::to_string(2 + (n + p + cell) % 4) + ",";
-                game.scores.push_back({1000 + p, holes, p % 10 == 0 ? "" : std::string(1, char('A' + p % 10)),
+                game.scores.push_back({1000 + p, holes, p % 10 == 0 ? "" : kTeams[static_cast<std::size_t>(p % 10 - 1)],
                                        (p % 7 - 3) * 5});
             }
             data.writeGame(n, game);

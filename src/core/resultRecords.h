@@ -6,7 +6,6 @@
 #include "core/gameRecords.h"
 #include "core/rowText.h"
 #include "core/vbArray.h"
-#include "platform/files/LargePageAllocator.h"
 
 // Result rows of the one-game rankings and of the season computations, and
 // the season context they read. Filled by the computations, read by the
@@ -82,10 +81,7 @@ static_assert(std::is_trivially_copyable_v<typSeasonScore> && std::is_trivially_
 extern VbArray<typRankRow> gtypRankRows;
 extern VbArray<typBestCourseRow> gtypBestCourseRows;
 extern VbArray<typTeamRankRow> gtypTeamRankRows;
-// The gathered rows: one per player and game, megabytes in a large season,
-// written for the first time in a fresh process.
-using SeasonScoreRows = VbArray<typSeasonScore, files::LargePageAllocator<typSeasonScore>>;
-extern SeasonScoreRows gtypSeasonScores;
+extern VbArray<typSeasonScore> gtypSeasonScores;
 extern VbArray<typSeasonScore> gtypSeasonTotalRows;
 extern VbArray<typSeasonScore> gtypSeasonGameRows;
 extern VbArray<typSeasonScore> gtypSeasonEntryRows;

@@ -23,7 +23,7 @@ namespace {
 // Puts the rows in the given order (order[k]: the row that goes to place
 // k), each row moved once, cycle by cycle: a season's rows take megabytes,
 // and a second array of them would be written afresh page by page.
-void placeInOrder(SeasonScoreRows& rows, std::vector<int32_t> order) {
+void placeInOrder(VbArray<typSeasonScore>& rows, std::vector<int32_t> order) {
     constexpr int32_t kPlaced = -1;
     for (std::size_t start = 0; start < rows.size(); ++start) {
         if (order[start] == kPlaced) continue;
@@ -56,7 +56,7 @@ struct KeyParts {
     std::vector<GameRun> runs;
 };
 
-KeyParts readKeyParts(const SeasonScoreRows& rows) {
+KeyParts readKeyParts(const VbArray<typSeasonScore>& rows) {
     KeyParts parts;
     parts.players.resize(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -121,9 +121,10 @@ bool gfSetSeasonVarnel(int16_t intKind, std::vector<SeasonSkippedGame>& skipped)
     // leave it.
     int32_t readLast = -1;
     bool unpack = false;
+    std::vector<ScorePackReader::PackView> packs;
     const bool failed = season::trapped("gfSetSeasonVarnel", [&] {
         bool stopped = false;
-        season::readSeasonGames(intKind, gtypSeasonScores, [&](int32_t i, const season::GameRead& read) {
+        season::readSeasonGames(intKind, gtypSeasonScores, packs, [&](int32_t i, const season::GameRead& read) {
             const int32_t g = glngSeasonGames.item(i);
             gtypGame = season::gatheredGame(gtypGames.item(g));
             // A game left out leaves no rows of an earlier game behind.
@@ -149,15 +150,7 @@ bool gfSetSeasonVarnel(int16_t intKind, std::vector<SeasonSkippedGame>& skipped)
         });
         return stopped;
     });
-    if (readLast >= 0) {
-        // The packs of the game read last, read again on this thread: the
-        // views of the reading may have been another thread's.
-        static ScorePackReader reader;
-        std::vector<ScorePackReader::PackView> packs;
-        const typGameInfo game = season::gatheredGame(gtypGames.item(readLast));
-        (void)reader.readViews(gameFilePath(game), gameCells(game), packs);
-        ScorePackReader::assignPacks(packs, gtypScorePacks);
-    }
+    if (readLast >= 0) ScorePackReader::assignPacks(packs, gtypScorePacks);
     // That game has a playable shape, so its unpacking cannot fail.
     if (unpack) gsUnpackScoreData();
     return failed;

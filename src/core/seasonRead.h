@@ -1,10 +1,6 @@
 #pragma once
-// Reading the selected games' files into season rows. Each game is read and
-// its rows built on its own, so several games are read at once on a machine
-// with CPUs to spare; the rows reach the gathering game by game, in the
-// order of the selection, as reading them one after the other would give
-// them.
-#include <chrono>
+// Reading the selected games' files into season rows, one game after the
+// other in the order of the selection.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -13,7 +9,6 @@
 #include "core/gameFile.h"
 #include "core/gameRecords.h"
 #include "core/resultRecords.h"
-#include "core/vbArray.h"
 
 namespace season {
 
@@ -34,28 +29,11 @@ typGameInfo gatheredGame(const typGameInfo& listed);
 
 // Reads the selected games (glngSeasonGames) in order, with their rows under
 // the gathering kind appended to `rows`, which first get room for every row
-// the games' headers promise. After the rows of game i (from 0) are
-// appended, take(i, read) is called on this thread; when it returns true
-// nothing more is read. The game itself the caller takes from the list
-// (a reader on another thread only looks at what is there).
-void readSeasonGames(int16_t kind, SeasonScoreRows& rows,
+// the games can give. After game i (from 0) is read, take(i, read) is
+// called; when it returns true nothing more is read. Afterwards `packs`
+// holds the packs of the last game whose file was read, as views that stay
+// valid until the next reading.
+void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows, std::vector<ScorePackReader::PackView>& packs,
                      const std::function<bool(int32_t i, const GameRead& read)>& take);
-
-// While it lives, readSeasonGames reads on `threads` threads (1: on the
-// caller's alone; eight at most), however few games each then has, and the
-// threads that help the caller pause for `pause` before each game they
-// read, as one kept from its CPU by other programs would. Without one it
-// uses every CPU the process may use, where the games are many enough.
-class SeasonReadThreads {
-public:
-    explicit SeasonReadThreads(unsigned threads, std::chrono::microseconds pause = {});
-    ~SeasonReadThreads();
-    SeasonReadThreads(const SeasonReadThreads&) = delete;
-    SeasonReadThreads& operator=(const SeasonReadThreads&) = delete;
-
-private:
-    unsigned saved_;
-    std::chrono::microseconds savedPause_;
-};
 
 } // namespace season

@@ -2,7 +2,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/text/RuntimeError.h"
@@ -11,10 +10,10 @@
 // is -1 when empty. VbArray keeps the bound in step with the contents, so no
 // caller maintains it by hand; item() is the checked access that raises the
 // subscript error instead of reading past the end.
-template <class T, class Allocator = std::allocator<T>>
-class VbArray : public std::vector<T, Allocator> {
+template <class T>
+class VbArray : public std::vector<T> {
 public:
-    using std::vector<T, Allocator>::vector;
+    using std::vector<T>::vector;
     int32_t ubound() const { return static_cast<int32_t>(this->size()) - 1; }
     T& item(long long i) {
         text::checkIndex(i, 0, ubound());

@@ -62,6 +62,29 @@ TEST_F(SeasonGather, HeaderCountsOnlySizeTheRoomForRows) {
     EXPECT_TRUE(desk.messages().empty());
 }
 
+// The rows get their room once, from what the headers promise, and never
+// more than the game files have bytes for: a header that overstates its
+// players a hundredfold, or as far as a game can, takes no room for them.
+TEST_F(SeasonGather, TheRoomForRowsIsBoundedByTheFiles) {
+    std::uintmax_t bytes = 0;
+    for (const typGameInfo& game : gtypGames) bytes += *files::fileSize(gameFilePath(game));
+    const std::vector<int32_t> honest = {4, 3, 4, 3};
+    for (const int32_t times : {1, 100, 10000}) {
+        SCOPED_TRACE(times);
+        for (std::size_t g = 0; g < honest.size(); ++g) gtypGames[g].MaxScoreNo = honest[g] * times;
+        gtypSeasonScores = {};
+        gather(1);
+        EXPECT_EQ(show(gtypSeasonScores), kCommonRows);
+        // One row's pack takes at least "[Score1]", "IDNo=1" and "Holes=1"
+        // with their line breaks.
+        EXPECT_LE(gtypSeasonScores.capacity(), bytes / 23);
+        // Honest headers: exactly the room promised, taken at once.
+        if (times == 1) {
+            EXPECT_EQ(gtypSeasonScores.capacity(), 14u);
+        }
+    }
+}
+
 TEST_F(SeasonGather, CommonRowsSumHolesCoursesAndStrokeCounts) {
     gather(1);
     // 101 in game 1: 27 and 26 strokes, a hole in one on course 2.
@@ -440,6 +463,45 @@ TEST_F(SeasonGather, AGameFileThatFailsToLoadIsLeftOut) {
     EXPECT_TRUE(desk.messages().empty());
 }
 
+// A game file that another program emptied after the game list was read,
+// or whose player number is no plain number, is damaged: left out and named,
+// never counted as a game without that player, and never changed on disk.
+TEST_F(SeasonGather, DamagedGameFilesAreLeftOutAndNamed) {
+    const std::string stored = testsupport::readBytes(data.gamePath(2));
+    const auto replaced = [&stored](const std::string& from, const std::string& to) {
+        std::string bytes = stored;
+        bytes.replace(bytes.find(from), from.size(), to);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"emptied", ""},
+        {"a blank line", "\r\n"},
+        {"the header's name alone", "[Management]\r\n"},
+        {"a player number with an exponent", replaced("IDNo=104", "IDNo=1e2")},
+        {"a player number with a fraction", replaced("IDNo=104", "IDNo=2.4")},
+        {"a player number followed by letters", replaced("IDNo=104", "IDNo=1abc")},
+        {"a player number with a NUL inside", replaced("IDNo=104", std::string("IDNo=1\0"
+                                                                               "2",
+                                                                               8))},
+    };
+    glngSeasonGames = {0, 1, 3};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::writeBytes(data.gamePath(2), c.bytes);
+        gather(1);
+        std::vector<std::string> expected(kCommonRows.begin(), kCommonRows.begin() + 4);
+        expected.insert(expected.end(), kCommonRows.end() - 3, kCommonRows.end());
+        EXPECT_EQ(show(gtypSeasonScores), expected);
+        EXPECT_EQ(leftOut(skipped), (std::vector<std::string>{"1 unreadable"}));
+        EXPECT_EQ(seasonSkippedPrompt(skipped),
+                  "次のゲームは集計から除きました。\r\ngame00002.lmg（2010/05/15 五月杯）：ファイルを読み込めません。");
+        EXPECT_EQ(testsupport::readBytes(data.gamePath(2)), c.bytes);
+    }
+}
+
 TEST_F(SeasonGather, WholeGamesLeaveOutAnIncompletePlayerBeforeSummingAnything) {
     // 2 holes x 2 courses, handicap per course; 101's course 2 is
     // incomplete, and the handicap of its complete course 1 takes the total
@@ -591,10 +653,10 @@ TEST_F(SeasonGather, TheLastGameReadStaysOpenAsIfEveryGameHadBeenUnpacked) {
     }
 }
 
-// A large selection is read on several threads at once: whatever the number
-// of threads, the gathering gives what reading game after game gives (rows,
-// games left out, the error that ends it, the game left open).
-TEST_F(SeasonGather, ReadingOnSeveralThreadsGathersAsReadingOnOne) {
+// A long selection gathers what its games gathered one at a time give, one
+// after the other: the rows, the games left out, the boxes, the error that
+// ends it and the game left open with its packs and rows.
+TEST_F(SeasonGather, ALongSelectionGathersAsItsGamesOneAtATime) {
     testsupport::GameEntry huge = game("2010/07/01", "桁あふれ", 1, 1, 1);
     huge.scores = {{101, "3,", "", INT32_MAX}};
     testsupport::GameEntry tooManyHoles = game("2010/07/02", "十九ホール", 19, 1, 0);
@@ -625,37 +687,42 @@ TEST_F(SeasonGather, ReadingOnSeveralThreadsGathersAsReadingOnOne) {
         {"an error in the middle", selection({4, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1}), 1},
         {"a selection outside the list", selection({99, 0, 1, 2, 3}), 3},
     };
-    // Everything the gathering leaves behind, in one text.
-    const auto gathering = [&](const Case& c) {
-        gsClearResults();
+    // What gatherings gave, in order: rows, games left out, boxes.
+    struct Gathered {
+        std::vector<std::string> rows, leftOut, boxes;
+        bool failed = false;
+        std::vector<std::string> all() const {
+            std::vector<std::string> all = rows;
+            all.insert(all.end(), leftOut.begin(), leftOut.end());
+            all.insert(all.end(), boxes.begin(), boxes.end());
+            all.push_back(failed ? "failed" : "gathered");
+            all.push_back("open " + gtypGame.FileName);
+            for (const std::string& p : scorePacks()) all.push_back("pack " + p);
+            for (const std::string& r : scoreRows()) all.push_back("row " + r);
+            return all;
+        }
+    };
+    const auto gatherInto = [&](const std::vector<int32_t>& games, int16_t kind, Gathered& into) {
         desk.boxes.clear();
-        glngSeasonGames.assign(c.games.begin(), c.games.end());
-        std::vector<std::string> all = {gfSetSeasonVarnel(c.kind, skipped) ? "failed" : "gathered"};
-        for (const std::string& r : show(gtypSeasonScores)) all.push_back(r);
-        for (const std::string& g : leftOut(skipped)) all.push_back("left out " + g);
-        for (const auto& box : desk.messages()) all.push_back("box " + box.prompt);
-        all.push_back("open " + gtypGame.FileName);
-        for (const std::string& p : scorePacks()) all.push_back("pack " + p);
-        for (const std::string& r : scoreRows()) all.push_back("row " + r);
-        return all;
+        gtypSeasonScores.clear();
+        glngSeasonGames.assign(games.begin(), games.end());
+        into.failed = gfSetSeasonVarnel(kind, skipped);
+        for (const std::string& r : show(gtypSeasonScores)) into.rows.push_back(r);
+        for (const std::string& g : leftOut(skipped)) into.leftOut.push_back(g);
+        for (const auto& box : desk.messages()) into.boxes.push_back(box.prompt);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> one;
-        {
-            const season::SeasonReadThreads threads(1);
-            one = gathering(c);
-        }
-        ASSERT_GT(one.size(), 300u);
-        for (const unsigned t : {2u, 3u, 8u}) {
-            SCOPED_TRACE(t);
-            const season::SeasonReadThreads threads(t);
-            EXPECT_EQ(gathering(c), one);
-        }
-        // Helpers that hardly get to run: this thread reads most games
-        // itself, many of them while a helper is reading them too.
-        const season::SeasonReadThreads slow(4, std::chrono::microseconds(300));
-        EXPECT_EQ(gathering(c), one);
+        gsClearResults();
+        Gathered whole;
+        gatherInto(c.games, c.kind, whole);
+        const std::vector<std::string> wholeGathered = whole.all();
+
+        gsClearResults();
+        Gathered oneByOne;
+        for (std::size_t k = 0; k < c.games.size() && !oneByOne.failed; ++k) gatherInto({c.games[k]}, c.kind, oneByOne);
+        ASSERT_GT(whole.rows.size(), 300u);
+        EXPECT_EQ(wholeGathered, oneByOne.all());
     }
 }
 

@@ -224,6 +224,12 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::optional<std::uintmax_t> fileSize(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::uintmax_t>(st.st_size);
+}
+
 bool fileOpens(const std::string& path) {
     if (!fileExists(path) || injected(fault::Kind::Open, path, EACCES)) return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

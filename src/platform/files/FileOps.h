@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ std::string whyNotWritable(const std::string& path);
 // write removes what it made.
 bool createFile(const std::string& path, std::string_view bytes);
 bool fileExists(const std::string& path);
+// The size in bytes of the regular file at the path; nullopt when there is none.
+std::optional<std::uintmax_t> fileSize(const std::string& path);
 
 // Why an operation failed, as the user is told it: a full disk, a missing
 // folder, no permission (in the words of the run-time errors), a folder or a

@@ -6,6 +6,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
 extern char** environ;
 
 namespace files {
@@ -15,13 +18,14 @@ namespace {
 class XdgOpener : public Opener {
 public:
     bool open(const std::string& target) override {
+        reapFinished();
         std::string program = "xdg-open";
         char* argv[] = {program.data(), const_cast<char*>(target.c_str()), nullptr};
         pid_t pid = 0;
         if (::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
         // xdg-open usually hands over and exits at once; some desktops keep it
         // running with the viewer. Wait a little for a failure report, then
-        // take a still-running opener as started and reap it later.
+        // take a still-running opener as started and reap it at a later open.
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         for (;;) {
             int status = 0;
@@ -31,12 +35,17 @@ public:
             if (std::chrono::steady_clock::now() >= deadline) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        std::thread([pid] {
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-        }).detach();
+        running_.push_back(pid);
         return true;
     }
+
+private:
+    void reapFinished() {
+        std::erase_if(running_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+    }
+
+    // Openers taken as started that had not finished yet.
+    std::vector<pid_t> running_;
 };
 
 XdgOpener gDefault;
