@@ -130,7 +130,6 @@ int32_t spreadOverRegistry(int32_t p) { return 1001 + 2 * p; }
 
 void registerPlayers() {
     gtypPlayers.clear();
-    indexPlayers();
     for (int32_t id = 1; id <= kRegistered; ++id) {
         typPlayerInfo& p = gtypPlayers.append();
         p.ID = id;
@@ -162,7 +161,6 @@ void BM_RankingsWithBirthdays(benchmark::State& state) {
             state.SkipWithError("not every player was ranked");
     });
     gtypPlayers.clear();
-    indexPlayers();
 }
 
 BENCHMARK(BM_QuickSort)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,8 @@ namespace {
 // Where each ID first stands in gtypPlayers, for the players indexed so far.
 // Registry numbers run from 1 to 32767, so a table by ID holds the place of
 // each (-1: none); any other ID (an array made by hand) is kept beside it.
+// The array may be replaced, refilled or reordered by anyone at any time, so
+// every answer is checked against it (see playerPosition).
 struct PlayerNumbers {
     static constexpr int32_t kTableIDs = 32768;
     std::vector<int32_t> table;
@@ -38,6 +40,11 @@ struct PlayerNumbers {
         if (slot >= table.size()) table.resize(slot + 1, -1);
         if (table[slot] < 0) table[slot] = static_cast<int32_t>(place);
     }
+    void clear() {
+        table.clear();
+        others.clear();
+        indexed = 0;
+    }
     long long find(int32_t ID) const {
         if (ID < 0 || ID >= kTableIDs) {
             const auto found = others.find(ID);
@@ -53,14 +60,30 @@ PlayerNumbers& playerNumbers() {
     return numbers;
 }
 
-// The index in gtypPlayers of the first player with the ID, or -1.
-long long playerPosition(int32_t ID) {
+// Takes the players appended since the last look-up into the index, or
+// makes it afresh when the array is shorter than it.
+PlayerNumbers& indexedPlayers() {
     PlayerNumbers& numbers = playerNumbers();
-    // An array shorter than the index has been filled afresh without it.
-    if (gtypPlayers.size() < numbers.indexed) indexPlayers();
+    if (gtypPlayers.size() < numbers.indexed) numbers.clear();
     for (; numbers.indexed < gtypPlayers.size(); ++numbers.indexed)
         numbers.takeIn(gtypPlayers[numbers.indexed].ID, numbers.indexed);
-    return numbers.find(ID);
+    return numbers;
+}
+
+// The index in gtypPlayers of the first player with the ID, or -1. A place
+// the index gives that no longer holds the ID, or an ID the index does not
+// know that the array holds, shows that the array has changed under it: the
+// index is then made afresh. Registry numbers are unique, so the place
+// holding the ID is the first with it.
+long long playerPosition(int32_t ID) {
+    PlayerNumbers& numbers = indexedPlayers();
+    const long long place = numbers.find(ID);
+    if (place >= 0 && gtypPlayers[static_cast<std::size_t>(place)].ID == ID) return place;
+    if (place < 0 &&
+        std::none_of(gtypPlayers.begin(), gtypPlayers.end(), [ID](const typPlayerInfo& p) { return p.ID == ID; }))
+        return -1;
+    numbers.clear();
+    return indexedPlayers().find(ID);
 }
 
 // Each player's date of birth as read from the stored text beside it, by
@@ -102,14 +125,6 @@ const ReadBirthday* readBirthday(const typPlayerInfo* player) {
 }
 
 } // namespace
-
-void indexPlayers() {
-    PlayerNumbers& numbers = playerNumbers();
-    numbers.table.clear();
-    numbers.others.clear();
-    numbers.indexed = 0;
-    readBirthdays().clear();
-}
 
 const typPlayerInfo* findPlayer(int32_t ID) {
     const long long i = playerPosition(ID);

@@ -24,11 +24,9 @@ std::string gfGetPlayerAge(int32_t ID, const std::string& refDate);
 const typPlayerInfo* findPlayer(int32_t ID);
 
 // Every look-up by ID goes through an index of where each ID first stands in
-// gtypPlayers. Players appended to the array are taken into it at the next
-// look-up (the registry window adds new players at the end; editing and
-// deleting a player keep its ID and its place). Whatever fills the array
-// afresh (the registry loader, a reset) makes the index afresh with this.
-void indexPlayers();
+// gtypPlayers, which looks after itself: players appended to the array are
+// taken into it at the next look-up, and an array replaced, refilled or
+// reordered is indexed afresh when a look-up finds it changed.
 
 // The same texts from a player's record found already (nullptr: no player
 // has the ID), for lists that show several of them per player.

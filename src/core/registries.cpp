@@ -4,7 +4,6 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/iniFile.h"
-#include "core/players.h"
 #include "core/registryFile.h"
 #include "platform/files/Profile.h"
 #include "platform/text/Numbers.h"
@@ -16,7 +15,6 @@
 // registry, its counter and its sections read from the same tables.
 void loadPlayers() {
     gtypPlayers.clear();
-    indexPlayers();
     const IniLoad load = loadRegistryIniEx(gstrPlayerFile);
     noteRegistryRead(gstrPlayerFile, load != IniLoad::Failed);
     if (load != IniLoad::Loaded) return;
@@ -41,7 +39,6 @@ void loadPlayers() {
         p.Location = text::Trim(gfReadIniEx(section, "Location"));
     }
     gsClearIniEx();
-    indexPlayers();
 }
 
 void loadGroups() {

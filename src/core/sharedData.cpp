@@ -3,7 +3,6 @@
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "core/iniFile.h"
-#include "core/players.h"
 #include "core/resultRecords.h"
 
 typGameInfo gtypGame;
@@ -18,7 +17,7 @@ typPlayerInfo gtypEditPlayer;
 VbArray<typRankRow> gtypRankRows;
 VbArray<typBestCourseRow> gtypBestCourseRows;
 VbArray<typTeamRankRow> gtypTeamRankRows;
-SeasonScoreRows gtypSeasonScores;
+VbArray<typSeasonScore> gtypSeasonScores;
 VbArray<typSeasonScore> gtypSeasonTotalRows;
 VbArray<typSeasonScore> gtypSeasonGameRows;
 VbArray<typSeasonScore> gtypSeasonEntryRows;
@@ -71,7 +70,6 @@ void resetSharedGlobals() {
     gtypGames.clear();
     gtypScorePacks.clear();
     gtypPlayers.clear();
-    indexPlayers();
     gtypBelongs.clear();
     gtypEntries.clear();
     gtypEditPlayer = {};

@@ -1,4 +1,5 @@
 // Player and affiliation look-ups by ID, and the counts of the current game.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "core/gameRecords.h"
@@ -140,19 +141,45 @@ TEST_F(PlayerLookupTest, LookUpsFindWhatAWalkFromTheStartFinds) {
     expectLookUpsAsWalked({8, 12, 13});
     EXPECT_EQ(gfGetPlayerName(8), "Hanako Edited");
 
-    // Filled afresh with other players, as a load does: as many of them,
-    // or fewer, at other places.
+    // Filled afresh with other players, with nothing else called: as many
+    // of them, more or fewer, at other places.
     gtypPlayers = {player(20, "Twenty", 1, "", 0, ""), player(3, "Three Moved", 2, "", 0, ""),
                    player(21, "", 1, "", 0, ""),       player(22, "", 1, "", 0, ""),
                    player(23, "", 1, "", 0, ""),       player(24, "", 1, "", 0, ""),
                    player(25, "", 1, "", 0, ""),       player(26, "", 1, "", 0, ""),
                    player(27, "", 1, "", 0, ""),       player(28, "", 1, "", 0, "")};
-    indexPlayers();
     expectLookUpsAsWalked({3, 8, 13, 20, 28, -4});
     gtypPlayers = {player(8, "Eight Again", 1, "", 0, "")};
     expectLookUpsAsWalked({3, 8, 20});
     gtypPlayers.clear();
     expectLookUpsAsWalked({3, 8});
+}
+
+// The registry refilled in another order, or reordered in place, with
+// nothing else called: every look-up follows the array as it now stands.
+TEST_F(PlayerLookupTest, LookUpsFollowARegistryRefilledInAnotherOrder) {
+    gtypPlayers = {player(3, "Three", 1, "1950/01/01", 0, ""), player(8, "Eight", 2, "", 0, "")};
+    expectLookUpsAsWalked({3, 8});
+    gtypPlayers = {player(8, "Eight", 2, "", 0, ""), player(3, "Three", 1, "1950/01/01", 0, "")};
+    EXPECT_EQ(findPlayer(3)->Name, "Three");
+    expectLookUpsAsWalked({3, 8});
+
+    // Refilled one by one, with a player the index has never seen in a
+    // place it knows.
+    gtypPlayers.clear();
+    gtypPlayers.append(player(5, "Five", 1, "", 0, ""));
+    gtypPlayers.append(player(3, "Three Again", 1, "", 0, ""));
+    EXPECT_EQ(gfGetPlayerIndex(5), 0);
+    expectLookUpsAsWalked({3, 5, 8});
+
+    // Reordered in place, and one player's number changed in place.
+    for (int32_t id = 10; id < 40; ++id) gtypPlayers.append(player(id, "P" + std::to_string(id), 1, "", 0, ""));
+    expectLookUpsAsWalked({3, 5, 10, 39});
+    std::reverse(gtypPlayers.begin(), gtypPlayers.end());
+    expectLookUpsAsWalked({3, 5, 10, 25, 39});
+    std::swap(gtypPlayers[0], gtypPlayers[7]);
+    gtypPlayers[3].ID = 77;
+    expectLookUpsAsWalked({3, 5, 10, 25, 39, 77});
 }
 
 TEST_F(PlayerLookupTest, CountsEntrantsAndTeams) {

@@ -87,7 +87,6 @@ TEST_F(RankKeys, AnEditedDateOfBirthCountsAtTheNextRanking) {
 
     // The registry filled afresh: another player in the first place.
     gtypPlayers.clear();
-    indexPlayers();
     registerPlayer(2, "1940/01/01");
     registerPlayer(1, "");
     gsCalPersonalRanking();
