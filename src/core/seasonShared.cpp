@@ -4,14 +4,26 @@
 #include "platform/text/Format.h"
 #include "platform/text/RuntimeError.h"
 
+#include <new>
+
 namespace season {
+
+namespace {
+
+bool report(const char* proc, const std::exception& failure) {
+    forms::MsgBox(std::string(proc) + "()::" + text::describeError(failure), forms::vbOKOnly, "System error");
+    return true;
+}
+
+} // namespace
 
 bool trapped(const char* proc, const std::function<bool()>& body) {
     try {
         return body();
     } catch (const text::RuntimeError& e) {
-        forms::MsgBox(std::string(proc) + "()::" + e.Description, forms::vbOKOnly, "System error");
-        return true;
+        return report(proc, e);
+    } catch (const std::bad_alloc& e) {
+        return report(proc, e);
     }
 }
 

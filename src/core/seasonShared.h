@@ -12,8 +12,9 @@
 // rows and the error trap.
 namespace season {
 
-// Runs body; a run-time error it raises is shown as "<proc>()::" and its
-// description in a box titled "System error", and the result is then true.
+// Runs body; a run-time error it raises, or memory that runs out, is shown
+// as "<proc>()::" and its description in a box titled "System error", and
+// the result is then true: nothing is printed, and the program goes on.
 [[nodiscard]] bool trapped(const char* proc, const std::function<bool()>& body);
 
 // Appends rows to out in key order; each gets Rank = its position from 1,

@@ -156,9 +156,7 @@ void Main() {
         } catch (const std::exception&) {
             // The failure being reported is the one that matters.
         }
-        const auto* runtime = dynamic_cast<const text::RuntimeError*>(&e);
-        const std::string description = runtime ? runtime->Description : e.what();
-        forms::MsgBox(std::string(product::Title) + "の起動に失敗しました。\r\n" + description,
+        forms::MsgBox(std::string(product::Title) + "の起動に失敗しました。\r\n" + text::describeError(e),
                       forms::vbOKOnly | forms::vbExclamation, "システム・エラー");
     }
 }

@@ -24,10 +24,8 @@ void showUntrapped(const std::exception_ptr& error) {
     std::string description;
     try {
         std::rethrow_exception(error);
-    } catch (const text::RuntimeError& e) {
-        description = e.Description;
     } catch (const std::exception& e) {
-        description = e.what();
+        description = text::describeError(e);
     } catch (...) {
         description = "予期しないエラーが発生しました。";
     }

@@ -1,6 +1,7 @@
 #include "platform/text/RuntimeError.h"
 
 #include <cmath>
+#include <new>
 
 namespace text {
 
@@ -16,6 +17,12 @@ std::string describeError(int number) {
     case err::PathNotFound: return "パスが見つかりません。";
     default: return {};
     }
+}
+
+std::string describeError(const std::exception& failure) {
+    if (const auto* runtime = dynamic_cast<const RuntimeError*>(&failure)) return runtime->Description;
+    if (dynamic_cast<const std::bad_alloc*>(&failure)) return "メモリが不足しています。";
+    return failure.what();
 }
 
 RuntimeError::RuntimeError(int number, std::string description)

@@ -29,6 +29,10 @@ constexpr int PathNotFound = 76;     // "パスが見つかりません。"
 // The standard description of an error number ("" for unknown numbers).
 std::string describeError(int number);
 
+// What a box says of a failure: a run-time error's description, the words
+// for memory that ran out, and any other failure's own words.
+std::string describeError(const std::exception& failure);
+
 [[noreturn]] void raise(int number);
 
 // The error of a number that arose on a file or folder: its standard
