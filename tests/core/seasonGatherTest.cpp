@@ -3,13 +3,14 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/helpers.h"
-#include "core/seasonRead.h"
+#include "core/seasonShared.h"
 #include "platform/files/FileOps.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
@@ -724,6 +725,16 @@ TEST_F(SeasonGather, ALongSelectionGathersAsItsGamesOneAtATime) {
         ASSERT_GT(whole.rows.size(), 300u);
         EXPECT_EQ(wholeGathered, oneByOne.all());
     }
+}
+
+// Memory that runs out while the season is gathered or computed is trapped
+// as a run-time error is: said in words, the result a failure, so nothing
+// is printed and the window goes on.
+TEST_F(SeasonGather, MemoryRunningOutIsTrappedAndSaidInWords) {
+    EXPECT_TRUE(season::trapped("gfSetSeasonVarnel", []() -> bool { throw std::bad_alloc(); }));
+    ASSERT_EQ(desk.messages().size(), 1u);
+    EXPECT_EQ(desk.lastMessage().prompt, "gfSetSeasonVarnel()::メモリが不足しています。");
+    EXPECT_EQ(desk.lastMessage().title, "System error");
 }
 
 TEST_F(SeasonGather, ASelectionOutsideTheGameListIsTrapped) {

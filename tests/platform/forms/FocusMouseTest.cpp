@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 using namespace forms;
@@ -126,6 +127,7 @@ TEST_F(FocusFixture, AnUntrappedErrorIsShownOnceAndTheFormStaysUsable) {
     f.btnOK.Click = [&] {
         if (++clicks == 1) throw text::RuntimeError(text::err::DivisionByZero);
         if (clicks == 2) throw std::runtime_error("plain failure");
+        if (clicks == 3) throw std::bad_alloc();
     };
     sim::click(f.btnOK);
     ASSERT_EQ(desk.messages().size(), 1u);
@@ -134,8 +136,10 @@ TEST_F(FocusFixture, AnUntrappedErrorIsShownOnceAndTheFormStaysUsable) {
     sim::click(f.btnOK);
     EXPECT_EQ(desk.lastMessage().prompt, "plain failure");
     sim::click(f.btnOK);
-    EXPECT_EQ(clicks, 3);
-    EXPECT_EQ(desk.messages().size(), 2u);
+    EXPECT_EQ(desk.lastMessage().prompt, "メモリが不足しています。");
+    sim::click(f.btnOK);
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(desk.messages().size(), 3u);
 }
 
 TEST_F(FocusFixture, ErrorsOfCodeDrivenEventsReachTheCaller) {
