@@ -106,17 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int c = 0; c < gtypGame.Round; ++c) {
             const typScoreData& row =
                 gtypScores[p * static_cast<std::size_t>(gtypGame.Round) + static_cast<std::size_t>(c)];
-            const RowText* text = row.Holes.data();
             const Course plain = readOne([&](CourseStrokes& s) {
                 return readCourse(
                     hole, [&] { return plainCells.next(); }, s);
             });
             if (readOne([&](CourseStrokes& s) { return fastRead::readCourse(hole, cells, s); }) != plain ||
-                readOne([&](CourseStrokes& s) { return courseHoleStrokes(row, hole, s); }) != plain ||
-                readOne([&](CourseStrokes& s) {
-                    return readCourse(
-                        hole, [&] { return (text++)->view(); }, s);
-                }) != plain)
+                readOne([&](CourseStrokes& s) { return fastRead::readCourse(hole, row, s); }) != plain ||
+                readOne([&](CourseStrokes& s) { return courseHoleStrokes(row, hole, s); }) != plain)
                 std::abort();
             if (plain.error != 0) break; // the gathering ends there
             // Both cursors stand at the next course.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/courseRules.h"
+#include "core/fastRead/courseDigits.h"
 #include "core/gameRecords.h"
 #include "core/rankKeys.h"
 #include "core/resultRecords.h"
@@ -25,7 +26,7 @@ Course courseOf(const typScoreData& row) {
     Course c;
     c.row = &row;
     c.handicap = courseHandicap(gtypGame.HandiCapKind, row.Handicap, gtypGame.Round);
-    if (const std::optional<int32_t> strokes = completeCourseStrokes(row, gtypGame.Hole)) {
+    if (const std::optional<int32_t> strokes = fastRead::completeCourseStrokes(row, gtypGame.Hole)) {
         c.complete = true;
         c.strokes = *strokes;
         c.total = checkedSum(c.handicap, c.strokes * 10LL);

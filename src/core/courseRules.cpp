@@ -3,7 +3,6 @@
 #include <charconv>
 #include <numeric>
 
-#include "core/fastRead/courseDigits.h"
 #include "core/helpers.h"
 #include "core/players.h"
 #include "platform/text/Format.h"
@@ -28,7 +27,9 @@ int32_t holeStrokes(std::string_view hole) {
 bool holeCounts(std::string_view hole) { return holeStrokes(hole) >= 1; }
 
 bool courseHoleStrokes(const typScoreData& row, int16_t hole, CourseStrokes& course) {
-    return fastRead::readCourse(hole, row, course);
+    const RowText* text = row.Holes.data();
+    return readCourse(
+        hole, [&text] { return (text++)->view(); }, course);
 }
 
 std::optional<int32_t> completeCourseStrokes(const typScoreData& row, int16_t hole) {

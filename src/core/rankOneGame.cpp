@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/courseRules.h"
+#include "core/fastRead/courseDigits.h"
 #include "core/gameRecords.h"
 #include "core/players.h"
 #include "core/rankKeys.h"
@@ -27,7 +28,7 @@ typRankRow playerRow(int32_t& next) {
     for (int m = 0; m < gtypGame.Round; ++m) {
         const typScoreData& row = gtypScores.item(next++);
         r.RoundScore(m) = 0;
-        const std::optional<int32_t> strokes = completeCourseStrokes(row, gtypGame.Hole);
+        const std::optional<int32_t> strokes = fastRead::completeCourseStrokes(row, gtypGame.Hole);
         if (!strokes) continue;
         // A hole holds at most 32767 strokes: the strokes of ten courses, in
         // tenths, stay inside 32 bits; a course's own may still not fit the

@@ -57,10 +57,7 @@ std::vector<std::string> viaRows(const std::string& holes, int16_t hole, int16_t
     std::vector<std::string> courses;
     for (const typScoreData& row : gtypScores)
         courses.push_back(outcome(hole, [&](CourseStrokes& c) {
-            if (!plain) return courseHoleStrokes(row, hole, c);
-            const RowText* text = row.Holes.data();
-            return readCourse(
-                hole, [&text] { return (text++)->view(); }, c);
+            return plain ? courseHoleStrokes(row, hole, c) : fastRead::readCourse(hole, row, c);
         }));
     return courses;
 }

@@ -5,6 +5,7 @@
 // texts; fuzz_game_file holds them to it.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "core/courseRules.h"
 #include "core/gameRecords.h"
@@ -51,11 +52,18 @@ inline bool readCourse(int16_t hole, ScoreCells& cells, CourseStrokes& course) {
                                                        hole, [&cells] { return cells.next(); }, course);
 }
 
-// readCourse of a score row's holes 1..hole, the usual ones read fast.
+// courseHoleStrokes (the course rule) of a score row, the usual holes read
+// fast.
 inline bool readCourse(int16_t hole, const typScoreData& row, CourseStrokes& course) {
-    const RowText* text = row.Holes.data();
-    return readDigitCourse(hole, row, course) || ::readCourse(
-                                                     hole, [&text] { return (text++)->view(); }, course);
+    return readDigitCourse(hole, row, course) || courseHoleStrokes(row, hole, course);
+}
+
+// completeCourseStrokes (the course rule), the usual holes read fast: the
+// rankings of a game read every course of every player.
+inline std::optional<int32_t> completeCourseStrokes(const typScoreData& row, int16_t hole) {
+    CourseStrokes course;
+    if (!readCourse(hole, row, course)) return std::nullopt;
+    return course.sum;
 }
 
 } // namespace fastRead
