@@ -1,11 +1,14 @@
-// Arbitrary bytes as a file for the in-memory INI reader. The line
-// splitter under it finds line breaks 16 bytes at a time with SSE2: on every
-// block of the bytes, that must mark what the byte-by-byte masks mark, and
-// its search for high bytes in a long line must find what the byte-by-byte
-// search finds.
+// Arbitrary bytes as a file for the in-memory INI reader. The fast line
+// splitter under it must give exactly the lines of the plain splitter the
+// profile functions use; it finds line breaks 16 bytes at a time with SSE2:
+// on every block of the bytes, that must mark what the byte-by-byte masks
+// mark, and its search for high bytes in a long line must find what the
+// byte-by-byte search finds.
 #include "FuzzDataFolder.h"
+#include "core/fastRead/lineMasks.h"
+#include "core/fastRead/lineSplitter.h"
 #include "core/iniFile.h"
-#include "platform/files/LineMasks.h"
+#include "platform/files/LineSplitter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,20 +34,33 @@ std::string linearLookUp(const std::string& section, const std::string& key) {
     return "";
 }
 
+bool sameLine(const files::TextLine& a, const files::TextLine& b) {
+    return a.begin == b.begin && a.textEnd == b.textEnd && a.end == b.end && a.eq == b.eq && a.ascii == b.ascii;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     useFuzzDataFolder();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    files::LineSplitter plain(text);
+    fastRead::LineSplitter fast(text);
+    for (files::TextLine plainLine{}, fastLine{};;) {
+        const bool more = plain.next(plainLine);
+        require(fast.next(fastLine) == more);
+        if (!more) break;
+        require(sameLine(plainLine, fastLine));
+    }
 #if defined(__SSE2__)
-    for (std::size_t at = 0; at + files::detail::kLineBlock <= size; ++at) {
+    for (std::size_t at = 0; at + fastRead::detail::kLineBlock <= size; ++at) {
         const char* block = reinterpret_cast<const char*>(data) + at;
-        const files::detail::LineMasks sse2 = files::detail::lineMasksSse2(block),
-                                       scalar = files::detail::lineMasksScalar(block);
+        const fastRead::detail::LineMasks sse2 = fastRead::detail::lineMasksSse2(block),
+                                          scalar = fastRead::detail::lineMasksScalar(block);
         require(sse2.lf == scalar.lf && sse2.cr == scalar.cr && sse2.eq == scalar.eq && sse2.high == scalar.high);
     }
-    for (std::size_t at = 0; at < std::min<std::size_t>(size, files::detail::kLineBlock); ++at) {
+    for (std::size_t at = 0; at < std::min<std::size_t>(size, fastRead::detail::kLineBlock); ++at) {
         const char* rest = reinterpret_cast<const char*>(data) + at;
-        require(files::detail::anyHighSse2(rest, size - at) == files::detail::anyHighScalar(rest, size - at));
+        require(fastRead::detail::anyHighSse2(rest, size - at) == fastRead::detail::anyHighScalar(rest, size - at));
     }
 #endif
     static const std::string path = gstrGamesFolder + "/fuzz.lmg";

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fastRead/lineSplitter.h"
 #include "platform/files/FileOps.h"
 #include "platform/files/Profile.h"
 #include "platform/files/ProfileText.h"
@@ -105,8 +106,8 @@ template <class Decode, class Visit>
 bool forEachIniLine(std::string_view bytes, Decode decode, Visit visit,
                     KeysBeforeSections before = KeysBeforeSections::Fail, bool inSection = false) {
     if (!inSection) bytes.remove_prefix(files::byteOrderMarkLength(bytes));
-    files::LineSplitter splitter(bytes);
-    for (files::LineSplitter::Line at; splitter.next(at);) {
+    fastRead::LineSplitter splitter(bytes);
+    for (fastRead::LineSplitter::Line at; splitter.next(at);) {
         std::string_view line(bytes.data() + at.begin, at.textEnd - at.begin);
         std::size_t eq = at.eq - at.begin; // line.size() when there is no "="
         if (!at.ascii) {

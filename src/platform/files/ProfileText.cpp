@@ -1,7 +1,6 @@
 #include "platform/files/ProfileText.h"
 
 #include "platform/files/FileOps.h"
-#include "platform/files/LineMasks.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Strings.h"
 
@@ -43,90 +42,6 @@ bool sameName(std::string_view lowered, std::string_view name) {
 std::string stored(std::string_view s) { return text::encode932Lossy(text::blankControlBreaks(s)); }
 
 } // namespace
-
-inline void LineSplitter::loadWindow(std::size_t base) {
-    const std::size_t size = text_.size();
-    const char* bytes = text_.data() + base;
-    char last[kWindow];
-    if (size - base < kWindow) {
-        // The last, partial window: the zero bytes after the text match nothing.
-        std::memset(last, 0, kWindow);
-        std::memcpy(last, bytes, size - base);
-        bytes = last;
-    }
-    std::uint64_t lf = 0, cr = 0, eq = 0, high = 0;
-    for (std::size_t at = 0; at < kWindow; at += detail::kLineBlock) {
-        const detail::LineMasks block = detail::lineMasks(bytes + at);
-        lf |= std::uint64_t{block.lf} << at;
-        cr |= std::uint64_t{block.cr} << at;
-        eq |= std::uint64_t{block.eq} << at;
-        high |= std::uint64_t{block.high} << at;
-    }
-    base_ = base;
-    breaks_ = lf | cr;
-    eqs_ = eq;
-    highs_ = high;
-    crLfs_ = cr & (lf >> 1);
-    // A CR at the window's end is followed by the next window's first byte.
-    if (size - base > kWindow && text_[base + kWindow] == '\n') crLfs_ |= cr & (std::uint64_t{1} << (kWindow - 1));
-}
-
-bool LineSplitter::nextInNewWindow(Line& line) {
-    const std::size_t size = text_.size();
-    std::size_t at = pos_;
-    if (at >= size) return false; // so an empty text's data() is never read
-    if (at - base_ >= kWindow) {  // the line starts after the window: on to the one holding it
-        loadWindow(at & ~(kWindow - 1));
-        return next(line);
-    }
-
-    // No break follows in the window: the line goes on in the next one,
-    // where most lines that cross a window's end also end (the next lines
-    // are then found in that window). A line longer than that (a pack's
-    // strokes, a long title) is searched on a stretch at a time with the
-    // library's byte searches, faster than window by window; a stretch is
-    // searched at most twice for a break, so a file whose lines end in CR
-    // alone is still read in one pass.
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    constexpr std::size_t kStretch = 4096;
-    const std::uint64_t from = ~std::uint64_t{0} << (at - base_);
-    std::size_t eq = eqs_ & from ? base_ + static_cast<std::size_t>(std::countr_zero(eqs_ & from)) : kNone;
-    bool high = (highs_ & from) != 0;
-    line.begin = at;
-    line.textEnd = line.end = size; // unless a break comes
-    at = base_ + kWindow;
-    if (at < size) {
-        loadWindow(at);
-        const std::uint64_t text = (breaks_ - 1) & ~breaks_; // up to the first break, if any
-        if (eq == kNone && (eqs_ & text)) eq = base_ + static_cast<std::size_t>(std::countr_zero(eqs_ & text));
-        high = high || (highs_ & text);
-        if (breaks_) {
-            const int k = std::countr_zero(breaks_);
-            line.textEnd = base_ + static_cast<std::size_t>(k);
-            line.end = line.textEnd + 1 + (crLfs_ >> k & 1);
-        }
-        at += kWindow;
-    }
-    const char* bytes = text_.data();
-    for (; line.textEnd == size && at < size; at += kStretch) {
-        const std::size_t stretch = std::min(kStretch, size - at);
-        std::size_t stop = at + stretch;
-        if (const void* lf = std::memchr(bytes + at, '\n', stretch)) stop = static_cast<const char*>(lf) - bytes;
-        if (const void* cr = std::memchr(bytes + at, '\r', stop - at)) stop = static_cast<const char*>(cr) - bytes;
-        if (eq == kNone)
-            if (const void* found = std::memchr(bytes + at, '=', stop - at))
-                eq = static_cast<const char*>(found) - bytes;
-        high = high || detail::anyHigh(bytes + at, stop - at);
-        if (stop < at + stretch) {
-            line.textEnd = stop;
-            line.end = stop + 1 + (bytes[stop] == '\r' && stop + 1 < size && bytes[stop + 1] == '\n');
-        }
-    }
-    line.eq = std::min(eq, line.textEnd);
-    line.ascii = !high;
-    pos_ = line.end;
-    return true;
-}
 
 ProfileText::ProfileText(std::string raw) : ProfileText(std::move(raw), std::nullopt) {}
 

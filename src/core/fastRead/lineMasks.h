@@ -1,6 +1,8 @@
 #pragma once
-// What LineSplitter looks for in a text, found 16 bytes at a time: one bit
-// per byte of the block (bit k for byte k) for each kind of byte it needs.
+// What the fast line splitter (lineSplitter.h) looks for in a text, found 16
+// bytes at a time: one bit per byte of the block (bit k for byte k) for each
+// kind of byte it needs. The SSE2 masks equal the byte-by-byte ones, which
+// stand where there is no SSE2.
 #include <cstddef>
 #include <cstdint>
 
@@ -8,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace files::detail {
+namespace fastRead::detail {
 
 inline constexpr unsigned kLineBlock = 16;
 
@@ -73,4 +75,4 @@ inline LineMasks lineMasks(const char* block) {
 #endif
 }
 
-} // namespace files::detail
+} // namespace fastRead::detail

@@ -1,5 +1,8 @@
-#include "platform/files/LineMasks.h"
-#include "platform/files/ProfileText.h"
+// The two line splitters: the plain one the profile functions use, and the
+// fast one the game files are read with, which must give the same lines.
+#include "core/fastRead/lineMasks.h"
+#include "core/fastRead/lineSplitter.h"
+#include "platform/files/LineSplitter.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -8,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-using files::LineSplitter;
 using namespace std::string_view_literals;
+namespace detail = fastRead::detail;
 
 namespace {
 
@@ -19,39 +22,25 @@ std::string show(std::size_t begin, std::size_t textEnd, std::size_t end, std::s
            std::to_string(eq) + (ascii ? " ascii" : " high");
 }
 
+template <class Splitter>
 std::vector<std::string> split(std::string_view text) {
     std::vector<std::string> lines;
-    LineSplitter splitter(text);
-    for (LineSplitter::Line at; splitter.next(at);)
-        lines.push_back(show(at.begin, at.textEnd, at.end, at.eq, at.ascii));
-    return lines;
-}
-
-// The same lines found the plain way, one byte at a time.
-std::vector<std::string> reference(std::string_view text) {
-    std::vector<std::string> lines;
-    for (std::size_t begin = 0; begin < text.size();) {
-        std::size_t textEnd = begin, eq = std::string_view::npos;
-        bool ascii = true;
-        for (; textEnd < text.size() && text[textEnd] != '\r' && text[textEnd] != '\n'; ++textEnd) {
-            if (text[textEnd] == '=' && eq == std::string_view::npos) eq = textEnd;
-            if (static_cast<unsigned char>(text[textEnd]) >= 0x80) ascii = false;
-        }
-        std::size_t end = textEnd;
-        if (end < text.size()) end += text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
-        lines.push_back(show(begin, textEnd, end, eq == std::string_view::npos ? textEnd : eq, ascii));
-        begin = end;
-    }
+    Splitter splitter(text);
+    for (files::TextLine at; splitter.next(at);) lines.push_back(show(at.begin, at.textEnd, at.end, at.eq, at.ascii));
     return lines;
 }
 
 // The text in storage of exactly its size, so that reading past it is caught
 // by the address sanitizer.
+template <class Splitter>
 std::vector<std::string> splitExact(const std::string& text) {
     auto bytes = std::make_unique<char[]>(text.size());
     std::copy(text.begin(), text.end(), bytes.get());
-    return split(std::string_view(bytes.get(), text.size()));
+    return split<Splitter>(std::string_view(bytes.get(), text.size()));
 }
+
+const auto plain = splitExact<files::LineSplitter>;
+const auto fast = splitExact<fastRead::LineSplitter>;
 
 std::string a(std::size_t n) { return std::string(n, 'a'); }
 
@@ -92,19 +81,22 @@ TEST(LineSplitter, SplitsTextsIntoLinesWithTheirFirstEqualsAndAsciiFlag) {
                          "k\n" + a(p - 2) + "=\n",
                          {"0 1 2 1 ascii", show(2, p + 1, p + 2, p, true)}});
     for (const Case& c : cases) {
-        EXPECT_EQ(splitExact(c.text), c.lines) << c.name;
-        EXPECT_EQ(reference(c.text), c.lines) << c.name << " (reference)";
+        EXPECT_EQ(plain(c.text), c.lines) << c.name;
+        EXPECT_EQ(fast(c.text), c.lines) << c.name << " (fast)";
     }
 }
 
 TEST(LineSplitter, TextWithoutStorageHasNoLines) {
-    LineSplitter splitter{std::string_view{}};
-    LineSplitter::Line line;
-    EXPECT_FALSE(splitter.next(line));
-    EXPECT_FALSE(splitter.next(line));
+    files::TextLine line;
+    files::LineSplitter plainSplitter{std::string_view{}};
+    EXPECT_FALSE(plainSplitter.next(line));
+    EXPECT_FALSE(plainSplitter.next(line));
+    fastRead::LineSplitter fastSplitter{std::string_view{}};
+    EXPECT_FALSE(fastSplitter.next(line));
+    EXPECT_FALSE(fastSplitter.next(line));
 }
 
-TEST(LineSplitter, RandomTextsSplitAsByteByByte) {
+TEST(LineSplitter, RandomTextsSplitFastAsPlainly) {
     std::mt19937 random(20240611);
     // Dense breaks, and long lines that cross many blocks.
     const std::string alphabets[] = {"a=\r\n\x80 ", std::string(60, 'a') + "=\x80\r\n"};
@@ -112,7 +104,7 @@ TEST(LineSplitter, RandomTextsSplitAsByteByByte) {
         const std::string& alphabet = alphabets[n % 2];
         std::string text(random() % 201, ' ');
         for (char& c : text) c = alphabet[random() % alphabet.size()];
-        ASSERT_EQ(splitExact(text), reference(text)) << testing::PrintToString(text);
+        ASSERT_EQ(fast(text), plain(text)) << testing::PrintToString(text);
     }
     // Lines of thousands of bytes, searched a stretch at a time: breaks,
     // "=" and high bytes at any place, a CR LF astride two stretches, lines
@@ -121,7 +113,7 @@ TEST(LineSplitter, RandomTextsSplitAsByteByByte) {
     for (int n = 0; n < 300; ++n) {
         std::string text(1 + random() % 20000, 'a');
         for (std::size_t k = random() % 12; k > 0; --k) text[random() % text.size()] = rare[random() % rare.size()];
-        ASSERT_EQ(splitExact(text), reference(text)) << n;
+        ASSERT_EQ(fast(text), plain(text)) << n;
     }
 }
 
@@ -130,10 +122,10 @@ TEST(LineMasks, Sse2AndByteByByteMasksAgree) {
     std::mt19937 random(7);
     const std::string_view special = "\r\n=\x7f\x80\xff\x00a"sv;
     for (int n = 0; n < 20000; ++n) {
-        char block[files::detail::kLineBlock];
+        char block[detail::kLineBlock];
         for (char& c : block) c = n % 2 ? static_cast<char>(random()) : special[random() % special.size()];
-        const files::detail::LineMasks sse2 = files::detail::lineMasksSse2(block);
-        const files::detail::LineMasks scalar = files::detail::lineMasksScalar(block);
+        const detail::LineMasks sse2 = detail::lineMasksSse2(block);
+        const detail::LineMasks scalar = detail::lineMasksScalar(block);
         ASSERT_EQ(sse2.lf, scalar.lf);
         ASSERT_EQ(sse2.cr, scalar.cr);
         ASSERT_EQ(sse2.eq, scalar.eq);
@@ -145,8 +137,8 @@ TEST(LineMasks, Sse2AndByteByByteMasksAgree) {
         for (std::size_t at = 0; at <= size; ++at) {
             std::string bytes(size, '\x7f');
             if (at < size) bytes[at] = '\x80';
-            ASSERT_EQ(files::detail::anyHighSse2(bytes.data(), size), at < size) << size << " " << at;
-            ASSERT_EQ(files::detail::anyHighScalar(bytes.data(), size), at < size) << size << " " << at;
+            ASSERT_EQ(detail::anyHighSse2(bytes.data(), size), at < size) << size << " " << at;
+            ASSERT_EQ(detail::anyHighScalar(bytes.data(), size), at < size) << size << " " << at;
         }
 #else
     GTEST_SKIP() << "no SSE2 on this target";
@@ -156,7 +148,7 @@ TEST(LineMasks, Sse2AndByteByByteMasksAgree) {
 TEST(LineMasks, MarkEachKindOfByte) {
     const char block[] = "\n\r=\x80"
                          "a\xff\r\n====\x7f\x01\x00\n";
-    const files::detail::LineMasks m = files::detail::lineMasksScalar(block);
+    const detail::LineMasks m = detail::lineMasksScalar(block);
     EXPECT_EQ(m.lf, 0b1000'0000'1000'0001u);
     EXPECT_EQ(m.cr, 0b0000'0000'0100'0010u);
     EXPECT_EQ(m.eq, 0b0000'1111'0000'0100u);
