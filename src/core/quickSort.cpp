@@ -4,7 +4,6 @@
 #include "platform/text/RuntimeError.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <numeric>
 #include <utility>
@@ -82,43 +81,23 @@ void quickSortAsc(int32_t first, int32_t last, std::vector<int32_t>& idx, const 
     }
 }
 
-// Row numbers in ascending order of their keys, ties in any order, by a
-// radix sort of (key, row) pairs a byte at a time; bytes that are the same in
-// every key are skipped, so small numbers take few passes.
-std::vector<int32_t> ascendingOrder(const std::vector<uint64_t>& keys) {
-    struct Entry {
-        uint64_t key;
-        int32_t row;
-    };
-    std::vector<Entry> from(keys.size()), to(keys.size());
-    uint64_t anySet = 0, allSet = ~uint64_t{0};
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        from[k] = {keys[k], static_cast<int32_t>(k)};
-        anySet |= keys[k];
-        allSet &= keys[k];
-    }
-    constexpr int kDigitBits = 8;
-    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-    for (int shift = 0; shift < 64; shift += kDigitBits) {
-        if ((((anySet ^ allSet) >> shift) & (kDigits - 1)) == 0) continue;
-        std::array<std::size_t, kDigits> start{};
-        for (const Entry& e : from) ++start[(e.key >> shift) & (kDigits - 1)];
-        std::size_t place = 0;
-        for (std::size_t& s : start) place += std::exchange(s, place);
-        for (const Entry& e : from) to[start[(e.key >> shift) & (kDigits - 1)]++] = e;
-        from.swap(to);
-    }
+// Row numbers in ascending order of their keys, equal keys in row order.
+template <class Key>
+std::vector<int32_t> ascendingOrder(const std::vector<Key>& keys) {
     std::vector<int32_t> order(keys.size());
-    for (std::size_t k = 0; k < from.size(); ++k) order[k] = from[k].row;
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](int32_t a, int32_t b) {
+        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+    });
     return order;
 }
 
 // Where no two keys are equal, every sort gives the one ascending order, so
-// the faster sort given stands in for the quicksort; where two are, the
-// quicksort decides their order.
-template <class Key, class Sort>
-std::vector<int32_t> mostlyDistinct(const std::vector<Key>& keys, Sort ascending) {
-    std::vector<int32_t> order = ascending(keys);
+// a sort of fewer comparisons stands in for the quicksort; where two are,
+// the quicksort decides their order.
+template <class Key>
+std::vector<int32_t> mostlyDistinct(const std::vector<Key>& keys) {
+    std::vector<int32_t> order = ascendingOrder(keys);
     const auto equal = [&keys](int32_t a, int32_t b) {
         return keys[static_cast<std::size_t>(a)] == keys[static_cast<std::size_t>(b)];
     };
@@ -135,17 +114,6 @@ void csQuickSort_Asc(int32_t first, int32_t last, std::vector<int32_t>& idx, con
     quickSortAsc(first, last, idx, keys);
 }
 
-std::vector<int32_t> sortMostlyDistinctKeys(const std::vector<std::string>& keys) {
-    return mostlyDistinct(keys, [](const std::vector<std::string>& texts) {
-        std::vector<int32_t> order(texts.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&texts](int32_t a, int32_t b) {
-            return texts[static_cast<std::size_t>(a)] < texts[static_cast<std::size_t>(b)];
-        });
-        return order;
-    });
-}
+std::vector<int32_t> sortMostlyDistinctKeys(const std::vector<std::string>& keys) { return mostlyDistinct(keys); }
 
-std::vector<int32_t> sortMostlyDistinctKeys(const std::vector<uint64_t>& keys) {
-    return mostlyDistinct(keys, ascendingOrder);
-}
+std::vector<int32_t> sortMostlyDistinctKeys(const std::vector<uint64_t>& keys) { return mostlyDistinct(keys); }
