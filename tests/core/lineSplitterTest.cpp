@@ -1,7 +1,7 @@
 // The two line splitters: the plain one the profile functions use, and the
 // fast one the game files are read with, which must give the same lines.
-#include "core/fastRead/lineMasks.h"
 #include "core/fastRead/lineSplitter.h"
+#include "core/fastRead/lineMasks.h"
 #include "platform/files/LineSplitter.h"
 
 #include <gtest/gtest.h>
