@@ -464,45 +464,6 @@ TEST_F(SeasonGather, AGameFileThatFailsToLoadIsLeftOut) {
     EXPECT_TRUE(desk.messages().empty());
 }
 
-// A game file that another program emptied after the game list was read,
-// or whose player number is no plain number, is damaged: left out and named,
-// never counted as a game without that player, and never changed on disk.
-TEST_F(SeasonGather, DamagedGameFilesAreLeftOutAndNamed) {
-    const std::string stored = testsupport::readBytes(data.gamePath(2));
-    const auto replaced = [&stored](const std::string& from, const std::string& to) {
-        std::string bytes = stored;
-        bytes.replace(bytes.find(from), from.size(), to);
-        return bytes;
-    };
-    const struct {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
-        {"emptied", ""},
-        {"a blank line", "\r\n"},
-        {"the header's name alone", "[Management]\r\n"},
-        {"a player number with an exponent", replaced("IDNo=104", "IDNo=1e2")},
-        {"a player number with a fraction", replaced("IDNo=104", "IDNo=2.4")},
-        {"a player number followed by letters", replaced("IDNo=104", "IDNo=1abc")},
-        {"a player number with a NUL inside", replaced("IDNo=104", std::string("IDNo=1\0"
-                                                                               "2",
-                                                                               8))},
-    };
-    glngSeasonGames = {0, 1, 3};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        testsupport::writeBytes(data.gamePath(2), c.bytes);
-        gather(1);
-        std::vector<std::string> expected(kCommonRows.begin(), kCommonRows.begin() + 4);
-        expected.insert(expected.end(), kCommonRows.end() - 3, kCommonRows.end());
-        EXPECT_EQ(show(gtypSeasonScores), expected);
-        EXPECT_EQ(leftOut(skipped), (std::vector<std::string>{"1 unreadable"}));
-        EXPECT_EQ(seasonSkippedPrompt(skipped),
-                  "次のゲームは集計から除きました。\r\ngame00002.lmg（2010/05/15 五月杯）：ファイルを読み込めません。");
-        EXPECT_EQ(testsupport::readBytes(data.gamePath(2)), c.bytes);
-    }
-}
-
 TEST_F(SeasonGather, WholeGamesLeaveOutAnIncompletePlayerBeforeSummingAnything) {
     // 2 holes x 2 courses, handicap per course; 101's course 2 is
     // incomplete, and the handicap of its complete course 1 takes the total

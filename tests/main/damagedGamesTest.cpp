@@ -22,24 +22,39 @@ TEST_F(MainWindowTest, AGameWithAPackItCannotHoldIsRefusedEverywhereAndLeftAsItI
     const struct {
         const char* what;
         std::string bytes;
+        // Written after the game list was read, as another program empties
+        // a file; until then the game is stored whole.
+        bool afterListing = false;
     } cases[] = {
         {"no player number", edited("IDNo=2\r\n", "")},
         {"the key in lower case", edited("IDNo=2", "idno=2")},
         {"blanks round the key", edited("IDNo=2", " IDNo = 2 ")},
         {"no number", edited("IDNo=2", "IDNo=abc")},
         {"player 0", edited("IDNo=2", "IDNo=0")},
+        {"a player number with an exponent", edited("IDNo=2", "IDNo=1e2")},
+        {"a player number with a fraction", edited("IDNo=2", "IDNo=2.4")},
+        {"a player number followed by letters", edited("IDNo=2", "IDNo=1abc")},
+        {"a player number with a NUL inside", edited("IDNo=2", std::string("IDNo=1\0"
+                                                                           "2",
+                                                                           8))},
         {"strokes past the courses", edited("Round=4", "Round=3")},
         {"a fraction of holes", edited("Hole=9", "Hole=4.5")},
+        {"emptied", "", true},
+        {"emptied but for a blank line", "\r\n", true},
+        {"emptied but for the header's name", "[Management]\r\n", true},
     };
     // Each case is a game of its own, 7 onward.
-    int32_t number = 7;
-    for (const auto& c : cases) testsupport::writeBytes(data.gamePath(number++), c.bytes);
-    data.writeManager(std::to_string(number - 1));
+    const auto gameOf = [&cases](const auto& c) { return static_cast<int32_t>(&c - cases) + 7; };
+    for (const auto& c : cases) testsupport::writeBytes(data.gamePath(gameOf(c)), c.afterListing ? whole : c.bytes);
+    data.writeManager(std::to_string(gameOf(std::end(cases)[-1])));
     open();
-    number = 7;
+    for (const auto& c : cases)
+        if (c.afterListing) testsupport::writeBytes(data.gamePath(gameOf(c)), c.bytes);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const int32_t game = number++;
+        const int32_t game = gameOf(c);
+        // Scrolled to, as the list shows fewer rows than there are games.
+        grid().gsSetTopIndexOfRowsY(rowOf(fileName(game)));
         clickRow(rowOf(fileName(game)));
         const typGameInfo& g = gtypGames[static_cast<std::size_t>(game - 1)];
         const std::string label = "ゲーム：「" + g.Date + "：" + g.Tittle + "」\r\n";

@@ -371,47 +371,6 @@ TEST_F(MainWindowTest, AGameThatCannotBeReadWholeIsNeitherOpenedNorPrinted) {
     EXPECT_TRUE(f.Visible());
 }
 
-// A game file emptied by another program after the list was read, or with
-// a player number that is no plain number, is damaged: refused when opened
-// and when printed, and never changed on disk.
-TEST_F(MainWindowTest, AnEmptiedGameOrOneWithoutAUsablePlayerNumberIsNeitherOpenedNorPrinted) {
-    open();
-    const std::string stored = testsupport::readBytes(data.gamePath(2));
-    const auto replaced = [&stored](const std::string& from, const std::string& to) {
-        std::string bytes = stored;
-        bytes.replace(bytes.find(from), from.size(), to);
-        return bytes;
-    };
-    const struct {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
-        {"emptied", ""},
-        {"a blank line", "\r\n"},
-        {"the header's name alone", "[Management]\r\n"},
-        {"a player number with an exponent", replaced("IDNo=2", "IDNo=1e2")},
-        {"a player number with a fraction", replaced("IDNo=2", "IDNo=2.4")},
-        {"a player number followed by letters", replaced("IDNo=2", "IDNo=1abc")},
-        {"a player number with a NUL inside", replaced("IDNo=2", std::string("IDNo=1\0"
-                                                                             "2",
-                                                                             8))},
-    };
-    const typGameInfo& g = gtypGames[1];
-    const std::string label = "ゲーム：「" + g.Date + "：" + g.Tittle + "」\r\nファイルを読み込めないため";
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        testsupport::writeBytes(data.gamePath(2), c.bytes);
-        clickRow(rowOf(fileName(2)));
-        sim::click(f.btnOpenGame);
-        EXPECT_EQ(desk.lastMessage().prompt, label + "開けません。");
-        sim::click(f.btnGamePrint);
-        EXPECT_EQ(desk.lastMessage().prompt, label + "印刷できません。");
-        EXPECT_EQ(f.tallyWindow(), nullptr);
-        EXPECT_EQ(testsupport::readBytes(data.gamePath(2)), c.bytes);
-    }
-    EXPECT_TRUE(desk.modal.unscripted().empty());
-}
-
 TEST_F(MainWindowTest, PrintHandsTheGameAndItsRowsToTheReportChooser) {
     open();
     clickRow(4); // game 3, 18 x 2
