@@ -5,6 +5,7 @@
 #include "platform/text/RuntimeError.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace forms;
 
@@ -125,15 +126,10 @@ void uctMGRow::loadDragStrips() {
     // columns can be resized: only such a header shows them, and most views
     // never are one.
     if (!barsWired_) {
-        for (int16_t side : {0, 1}) {
-            auto& bars = side == 0 ? lblBarOfColMoveL : lblBarOfColMoveR;
-            bars.on(&Control::MouseDown,
-                    [this, side](int i, int16_t, int16_t, double x, double) { resizeBarDown(side, i, x); });
-            bars.on(&Control::MouseMove,
-                    [this, side](int i, int16_t, int16_t, double x, double) { resizeBarMove(side, i, x); });
-            bars.on(&Control::MouseUp,
-                    [this, side](int i, int16_t, int16_t, double x, double) { resizeBarUp(side, i, x); });
-        }
+        wireStrips(lblBarOfColMoveL, &uctMGRow::lblBarOfColMoveL_MouseDown, &uctMGRow::lblBarOfColMoveL_MouseMove,
+                   &uctMGRow::lblBarOfColMoveL_MouseUp);
+        wireStrips(lblBarOfColMoveR, &uctMGRow::lblBarOfColMoveR_MouseDown, &uctMGRow::lblBarOfColMoveR_MouseMove,
+                   &uctMGRow::lblBarOfColMoveR_MouseUp);
         barsWired_ = true;
     }
     reserveChildren(2 * static_cast<size_t>(std::max(mlngCols - 1, 0)));
@@ -145,6 +141,14 @@ void uctMGRow::loadDragStrips() {
     }
     chkObj.ZOrder(0);
     stripsLoaded_ = true;
+}
+
+void uctMGRow::wireStrips(ControlArray<Label>& strips, StripHandler down, StripHandler move, StripHandler up) {
+    for (auto [event, handler] :
+         {std::pair{&Control::MouseDown, down}, std::pair{&Control::MouseMove, move}, std::pair{&Control::MouseUp, up}})
+        strips.on(event, [this, handler](int i, int16_t b, int16_t s, double x, double y) {
+            (this->*handler)(i, b, s, x, y);
+        });
 }
 
 void uctMGRow::gsSetRowOfCellData(int32_t lngRow) { store(mlngRowOfCellData, lngRow); }

@@ -135,6 +135,9 @@ private:
     double pfSnapToPixelX(double v) const;
     int32_t pfGetColIndexOfX(double x) const;
     void loadDragStrips();
+    using StripHandler = void (uctMGRow::*)(int Index, int16_t Button, int16_t Shift, double X, double Y);
+    // Wires the mouse handlers of one side's drag strips.
+    void wireStrips(forms::ControlArray<forms::Label>& strips, StripHandler down, StripHandler move, StripHandler up);
     // The columns that have drag strips: all once loaded, else the design's
     // first.
     int32_t stripCols() const { return stripsLoaded_ ? mlngCols : std::min(mlngCols, 1); }
@@ -148,10 +151,19 @@ private:
     double topByAlignment(int32_t alignment, double height) const;
 
     // Handlers (uctMGRowEvents.cpp).
+    void lblObj_Click(int Index);
+    void lblObj_DblClick(int Index);
     void UserControl_MouseDown(int16_t Button, int16_t Shift, double X, double Y);
     void UserControl_Click();
     void UserControl_DblClick();
     void chkObj_Click();
+    void lblBarOfColMoveL_MouseDown(int Index, int16_t Button, int16_t Shift, double X, double Y);
+    void lblBarOfColMoveL_MouseMove(int Index, int16_t Button, int16_t Shift, double X, double Y);
+    void lblBarOfColMoveL_MouseUp(int Index, int16_t Button, int16_t Shift, double X, double Y);
+    void lblBarOfColMoveR_MouseDown(int Index, int16_t Button, int16_t Shift, double X, double Y);
+    void lblBarOfColMoveR_MouseMove(int Index, int16_t Button, int16_t Shift, double X, double Y);
+    void lblBarOfColMoveR_MouseUp(int Index, int16_t Button, int16_t Shift, double X, double Y);
+    // What the left (LorR 0) and the right (LorR 1) strips share.
     void resizeBarDown(int16_t LorR, int Index, double X);
     void resizeBarMove(int16_t LorR, int Index, double X);
     void resizeBarUp(int16_t LorR, int Index, double X);

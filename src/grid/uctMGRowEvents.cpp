@@ -23,11 +23,18 @@ int32_t uctMGRow::pfGetColIndexOfX(double x) const {
     return mlngCols - 1;
 }
 
+// A cell's label reports its own column.
+void uctMGRow::lblObj_Click(int Index) { raise(CellClick, Index, mlngRowOfCellData); }
+
+void uctMGRow::lblObj_DblClick(int Index) { raise(CellDblClick, Index, mlngRowOfCellData); }
+
 void uctMGRow::UserControl_MouseDown(int16_t, int16_t, double X, double) { mlngMouseX = text::CLng(X); }
 
-void uctMGRow::UserControl_Click() { raise(CellClick, pfGetColIndexOfX(mlngMouseX), mlngRowOfCellData); }
+// The cells' labels are painted on the surface, so a click anywhere on a
+// cell, on its text or in its margin, is the click of that cell's label.
+void uctMGRow::UserControl_Click() { lblObj_Click(pfGetColIndexOfX(mlngMouseX)); }
 
-void uctMGRow::UserControl_DblClick() { raise(CellDblClick, pfGetColIndexOfX(mlngMouseX), mlngRowOfCellData); }
+void uctMGRow::UserControl_DblClick() { lblObj_DblClick(pfGetColIndexOfX(mlngMouseX)); }
 
 // A person's tick reports 2, an untick 0, for the cell that owns the box,
 // then the click on that cell. The renderer's own changes report nothing.
@@ -47,6 +54,18 @@ double uctMGRow::resizeBarPosition(int16_t LorR, int Index, double X) const {
     const double snapped = std::floor(X / px) * px;
     return LorR == 0 ? lblBarOfColMoveL(Index).Left() + snapped : snapped;
 }
+
+void uctMGRow::lblBarOfColMoveL_MouseDown(int Index, int16_t, int16_t, double X, double) { resizeBarDown(0, Index, X); }
+
+void uctMGRow::lblBarOfColMoveL_MouseMove(int Index, int16_t, int16_t, double X, double) { resizeBarMove(0, Index, X); }
+
+void uctMGRow::lblBarOfColMoveL_MouseUp(int Index, int16_t, int16_t, double X, double) { resizeBarUp(0, Index, X); }
+
+void uctMGRow::lblBarOfColMoveR_MouseDown(int Index, int16_t, int16_t, double X, double) { resizeBarDown(1, Index, X); }
+
+void uctMGRow::lblBarOfColMoveR_MouseMove(int Index, int16_t, int16_t, double X, double) { resizeBarMove(1, Index, X); }
+
+void uctMGRow::lblBarOfColMoveR_MouseUp(int Index, int16_t, int16_t, double X, double) { resizeBarUp(1, Index, X); }
 
 void uctMGRow::resizeBarDown(int16_t LorR, int Index, double X) {
     mlngMouseX = text::CLng(resizeBarPosition(LorR, Index, X));
