@@ -27,12 +27,14 @@ frmPeriod::frmPeriod()
     // Pressing Cancel leaves without the date box's check; this dialog
     // answers no Esc key.
 
-    for (forms::TextBox* box : {&txtFromDate, &txtToDate}) {
-        box->setIMEMode(forms::vbIMEDisable);
-        box->GotFocus = [this, box] { txtDate_GotFocus(*box); };
-        box->KeyPress = [this](int16_t& k) { txtDate_KeyPress(k); };
-        box->LostFocus = [this, box] { txtDate_LostFocus(*box); };
-    }
+    txtFromDate.setIMEMode(forms::vbIMEDisable);
+    txtToDate.setIMEMode(forms::vbIMEDisable);
+    txtFromDate.GotFocus = [this] { txtFromDate_GotFocus(); };
+    txtFromDate.KeyPress = [this](int16_t& k) { txtFromDate_KeyPress(k); };
+    txtFromDate.LostFocus = [this] { txtFromDate_LostFocus(); };
+    txtToDate.GotFocus = [this] { txtToDate_GotFocus(); };
+    txtToDate.KeyPress = [this](int16_t& k) { txtToDate_KeyPress(k); };
+    txtToDate.LostFocus = [this] { txtToDate_LostFocus(); };
     btnOK.Click = [this] { btnOK_Click(); };
     forms::makeQuietCancel(btnCancel, [this] { btnCancel_Click(); });
     btnHelpDate.Click = [this] { btnHelpDate_Click(); };
@@ -44,11 +46,19 @@ void frmPeriod::Form_Load() {
     gintDlgRet = -1;
 }
 
-void frmPeriod::txtDate_GotFocus(forms::TextBox& box) { gsTextSelectAll(box); }
+void frmPeriod::txtFromDate_GotFocus() { gsTextSelectAll(txtFromDate); }
 
-void frmPeriod::txtDate_KeyPress(int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
+void frmPeriod::txtToDate_GotFocus() { gsTextSelectAll(txtToDate); }
 
-void frmPeriod::txtDate_LostFocus(forms::TextBox& box) {
+void frmPeriod::txtFromDate_KeyPress(int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
+
+void frmPeriod::txtToDate_KeyPress(int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
+
+void frmPeriod::txtFromDate_LostFocus() { reformatDate(txtFromDate); }
+
+void frmPeriod::txtToDate_LostFocus() { reformatDate(txtToDate); }
+
+void frmPeriod::reformatDate(forms::TextBox& box) {
     if (text::Trim(box.Text()).empty()) return;
     if (auto d = boxDate(box.Text())) {
         box.setText(text::FormatDate(*d, "ge/m/d"));

@@ -21,9 +21,15 @@ protected:
     void Form_Load() override;
 
 private:
-    void txtDate_GotFocus(forms::TextBox& box);
-    void txtDate_KeyPress(int16_t& KeyAscii);
-    void txtDate_LostFocus(forms::TextBox& box);
+    void txtFromDate_GotFocus();
+    void txtToDate_GotFocus();
+    void txtFromDate_KeyPress(int16_t& KeyAscii);
+    void txtToDate_KeyPress(int16_t& KeyAscii);
+    void txtFromDate_LostFocus();
+    void txtToDate_LostFocus();
+    // A date box left: a date is shown in era form; any other text but
+    // blanks is refused with the focus back on the box.
+    void reformatDate(forms::TextBox& box);
     void btnOK_Click();
     void btnCancel_Click();
     void btnHelpDate_Click();

@@ -55,7 +55,7 @@ frmPlayers::frmPlayers()
     forms::setTabOrder({&lstPlayers, &btnAdd, &btnEdit, &btnDelete, &btnClose, &cobBelong});
 
     cobBelong.Click = [this] { cobBelong_Click(); };
-    lstPlayers.DblClick = [this] { btnEdit_Click(); };
+    lstPlayers.DblClick = [this] { lstPlayers_DblClick(); };
     btnAdd.Click = [this] { btnAdd_Click(); };
     btnEdit.Click = [this] { btnEdit_Click(); };
     btnDelete.Click = [this] { btnDelete_Click(); };
@@ -163,6 +163,9 @@ void frmPlayers::btnEdit_Click() {
         if (top >= 0 && top <= lstPlayers.ListCount() - 1) lstPlayers.setTopIndex(top);
     });
 }
+
+// The double-clicked line is the selected one by then.
+void frmPlayers::lstPlayers_DblClick() { btnEdit_Click(); }
 
 void frmPlayers::btnDelete_Click() {
     if (lstPlayers.ListIndex() == -1) {

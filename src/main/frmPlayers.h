@@ -26,6 +26,7 @@ private:
     void cobBelong_Click();
     void btnAdd_Click();
     void btnEdit_Click();
+    void lstPlayers_DblClick();
     void btnDelete_Click();
     void btnClose_Click();
     void showCount();

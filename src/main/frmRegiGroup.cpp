@@ -26,8 +26,8 @@ frmRegiGroup::frmRegiGroup()
     btnCancel.setCaption("ｷｬﾝｾﾙ");
     btnCancel.setCancel(true);
 
-    txtAddGroup.GotFocus = [this] { gsTextSelectAll(txtAddGroup); };
-    txtShortName.GotFocus = [this] { gsTextSelectAll(txtShortName); };
+    txtAddGroup.GotFocus = [this] { txtAddGroup_GotFocus(); };
+    txtShortName.GotFocus = [this] { txtShortName_GotFocus(); };
     txtAddGroup.KeyPress = [this](int16_t& k) { txtAddGroup_KeyPress(k); };
     txtShortName.KeyPress = [this](int16_t& k) { txtShortName_KeyPress(k); };
     btnOK.Click = [this] { btnOK_Click(); };
@@ -40,6 +40,10 @@ void frmRegiGroup::Form_Load() {
     txtAddGroup.setText(gstrDlgParam);
     txtShortName.setText(gstrDlgParam2);
 }
+
+void frmRegiGroup::txtAddGroup_GotFocus() { gsTextSelectAll(txtAddGroup); }
+
+void frmRegiGroup::txtShortName_GotFocus() { gsTextSelectAll(txtShortName); }
 
 void frmRegiGroup::txtAddGroup_KeyPress(int16_t& KeyAscii) {
     forms::enterAsTab(*this, KeyAscii);

@@ -22,6 +22,8 @@ protected:
     void Form_Load() override;
 
 private:
+    void txtAddGroup_GotFocus();
+    void txtShortName_GotFocus();
     void txtAddGroup_KeyPress(int16_t& KeyAscii);
     void txtShortName_KeyPress(int16_t& KeyAscii);
     void btnOK_Click();

@@ -87,13 +87,15 @@ frmRegiPlayer::frmRegiPlayer()
     btnHelpSporMoji.Click = [this] { btnHelpSporMoji_Click(); };
     txtBirthday.LostFocus = [this] { txtBirthday_LostFocus(); };
     cobLocation.LostFocus = [this] { cobLocation_LostFocus(); };
-    for (forms::TextBox* box : {&txtName, &txtSortStr, &txtBirthday}) {
-        box->GotFocus = [box] { gsTextSelectAll(*box); };
-        box->KeyPress = [this](int16_t& k) { anyBox_KeyPress(k); };
-    }
-    for (forms::ComboBox* combo : {&cobBelong, &cobLocation})
-        combo->KeyPress = [this](int16_t& k) { anyBox_KeyPress(k); };
-    optGender.on(&forms::Control::KeyPress, [this](int, int16_t& k) { anyBox_KeyPress(k); });
+    txtName.GotFocus = [this] { txtName_GotFocus(); };
+    txtSortStr.GotFocus = [this] { txtSortStr_GotFocus(); };
+    txtBirthday.GotFocus = [this] { txtBirthday_GotFocus(); };
+    txtName.KeyPress = [this](int16_t& k) { txtName_KeyPress(k); };
+    txtSortStr.KeyPress = [this](int16_t& k) { txtSortStr_KeyPress(k); };
+    optGender.on(&forms::Control::KeyPress, [this](int Index, int16_t& k) { optGender_KeyPress(Index, k); });
+    txtBirthday.KeyPress = [this](int16_t& k) { txtBirthday_KeyPress(k); };
+    cobBelong.KeyPress = [this](int16_t& k) { cobBelong_KeyPress(k); };
+    cobLocation.KeyPress = [this](int16_t& k) { cobLocation_KeyPress(k); };
 }
 
 void frmRegiPlayer::Form_Load() {
@@ -151,7 +153,24 @@ void frmRegiPlayer::psDspBirthday(const std::string& date) {
                            gfCalAge(txtBirthday.Text(), text::FormatDate(forms::Today(), "yyyy/mm/dd"), 0) + "歳");
 }
 
-void frmRegiPlayer::anyBox_KeyPress(int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
+void frmRegiPlayer::txtName_GotFocus() { gsTextSelectAll(txtName); }
+
+void frmRegiPlayer::txtSortStr_GotFocus() { gsTextSelectAll(txtSortStr); }
+
+void frmRegiPlayer::txtBirthday_GotFocus() { gsTextSelectAll(txtBirthday); }
+
+// Enter moves on to the next box in every box of the dialog.
+void frmRegiPlayer::txtName_KeyPress(int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
+
+void frmRegiPlayer::txtSortStr_KeyPress(int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
+
+void frmRegiPlayer::optGender_KeyPress(int, int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
+
+void frmRegiPlayer::txtBirthday_KeyPress(int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
+
+void frmRegiPlayer::cobBelong_KeyPress(int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
+
+void frmRegiPlayer::cobLocation_KeyPress(int16_t& KeyAscii) { forms::enterAsTab(*this, KeyAscii); }
 
 void frmRegiPlayer::txtBirthday_LostFocus() {
     const std::string t = text::Trim(txtBirthday.Text());

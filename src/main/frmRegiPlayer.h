@@ -42,7 +42,15 @@ private:
     void btnCancel_Click();
     void txtBirthday_LostFocus();
     void cobLocation_LostFocus();
-    void anyBox_KeyPress(int16_t& KeyAscii);
+    void txtName_GotFocus();
+    void txtSortStr_GotFocus();
+    void txtBirthday_GotFocus();
+    void txtName_KeyPress(int16_t& KeyAscii);
+    void txtSortStr_KeyPress(int16_t& KeyAscii);
+    void optGender_KeyPress(int Index, int16_t& KeyAscii);
+    void txtBirthday_KeyPress(int16_t& KeyAscii);
+    void cobBelong_KeyPress(int16_t& KeyAscii);
+    void cobLocation_KeyPress(int16_t& KeyAscii);
     void btnHelpDate_Click();
     void btnHelpSporMoji_Click();
     void psDspBirthday(const std::string& date);
