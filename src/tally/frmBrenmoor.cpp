@@ -128,9 +128,10 @@ void frmBrenmoor::wireEvents() {
     tabBody.Click = [this] { tabBody_Click(); };
     uctGridList.MGCellClick = [this](int32_t c, int32_t r) { uctGridList_MGCellClick(c, r); };
     uctGridList0.MGCellClick = [this](int32_t c, int32_t r) { uctGridList0_MGCellClick(c, r); };
-    uctGridList0.MGCellDblClick = [this](int32_t, int32_t) { btnGotoScore_Click(); };
-    for (uctMyGrid* g : {&uctGridList2, &uctGridList4, &uctGridList6})
-        g->MGCellDblClick = [this](int32_t, int32_t) { btnGotoScore2_Click(); };
+    uctGridList0.MGCellDblClick = [this](int32_t c, int32_t r) { uctGridList0_MGCellDblClick(c, r); };
+    uctGridList2.MGCellDblClick = [this](int32_t c, int32_t r) { uctGridList2_MGCellDblClick(c, r); };
+    uctGridList4.MGCellDblClick = [this](int32_t c, int32_t r) { uctGridList4_MGCellDblClick(c, r); };
+    uctGridList6.MGCellDblClick = [this](int32_t c, int32_t r) { uctGridList6_MGCellDblClick(c, r); };
     btnAddMember0.Click = [this] { btnAddMember0_Click(); };
     btnDeleteMember0.Click = [this] { btnDeleteMember0_Click(); };
     btnTeam.Click = [this] { btnTeam_Click(); };

@@ -96,6 +96,10 @@ private:
     void tabBody_Click();
     void uctGridList_MGCellClick(int32_t lngCol, int32_t lngRow);
     void uctGridList0_MGCellClick(int32_t lngCol, int32_t lngRow);
+    void uctGridList0_MGCellDblClick(int32_t lngCol, int32_t lngRow);
+    void uctGridList2_MGCellDblClick(int32_t lngCol, int32_t lngRow);
+    void uctGridList4_MGCellDblClick(int32_t lngCol, int32_t lngRow);
+    void uctGridList6_MGCellDblClick(int32_t lngCol, int32_t lngRow);
     void psRefreshScoreList(int16_t keep);
     void psRefreshMemberList(int16_t keep);
     void psKeepScoreRow();

@@ -96,6 +96,15 @@ void frmBrenmoor::uctGridList0_MGCellClick(int32_t lngCol, int32_t lngRow) {
     if (lngRow > 0 && lngCol == kMemberTeamCol) btnTeam_Click();
 }
 
+// A double-click anywhere in a list of players jumps to the player's scores.
+void frmBrenmoor::uctGridList0_MGCellDblClick(int32_t, int32_t) { btnGotoScore_Click(); }
+
+void frmBrenmoor::uctGridList2_MGCellDblClick(int32_t, int32_t) { btnGotoScore2_Click(); }
+
+void frmBrenmoor::uctGridList4_MGCellDblClick(int32_t, int32_t) { btnGotoScore2_Click(); }
+
+void frmBrenmoor::uctGridList6_MGCellDblClick(int32_t, int32_t) { btnGotoScore2_Click(); }
+
 // ---- remembered rows ----
 
 void frmBrenmoor::psRefreshScoreList(int16_t) {
