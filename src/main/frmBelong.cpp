@@ -6,6 +6,7 @@
 #include "core/iniFile.h"
 #include "core/registryFile.h"
 #include "main/frmRegiGroup.h"
+#include "main/registryDialog.h"
 #include "platform/forms/Services.h"
 #include "platform/forms/TabOrder.h"
 #include "platform/text/Numbers.h"
@@ -26,7 +27,7 @@ void writeSelectedBelong(const std::string& value) { gfWriteIniFile(gstrIniFile,
 } // namespace
 
 frmBelong::frmBelong()
-    : RegistryWindow("frmBelong", "所属一覧", 6585, 5250), picBody(*this, "picBody"),
+    : DialogWindow("frmBelong", "所属一覧", 6585, 5250), picBody(*this, "picBody"),
       uctGroupList(picBody, "uctGroupList"), btnAdd(*this, "btnAdd"), btnEdit(*this, "btnEdit"),
       btnDelete(*this, "btnDelete"), btnClose(*this, "btnClose") {
     picBody.Move(180, 240, 6195, 4215);

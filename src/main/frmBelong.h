@@ -1,6 +1,6 @@
 #pragma once
+#include "core/dialogWindow.h"
 #include "grid/uctMyGrid.h"
-#include "main/registryDialog.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Containers.h"
 
@@ -8,7 +8,7 @@
 
 // The affiliation registry: the listed affiliations in a grid, added, edited
 // and deleted through group.dat and gtypBelongs at once.
-class frmBelong : public RegistryWindow {
+class frmBelong : public DialogWindow {
 public:
     frmBelong();
 

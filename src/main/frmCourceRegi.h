@@ -2,7 +2,7 @@
 #include "main/registryNamedList.h"
 
 // The course registry (コース（会場）): cource.dat.
-class frmCourceRegi : public NamedRegistryWindow {
+class frmCourceRegi : public NamedRegistryForm {
 public:
     frmCourceRegi();
 };

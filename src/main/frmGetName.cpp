@@ -2,11 +2,12 @@
 
 #include "core/globals.h"
 #include "core/textBoxHelpers.h"
+#include "main/registryDialog.h"
 #include "platform/forms/TabOrder.h"
 
 frmGetName::frmGetName()
-    : RegistryWindow("frmGetName", "", 6480, 1575), lblItemName(*this, "lblItemName"),
-      txtAddGroup(*this, "txtAddGroup"), btnOK(*this, "btnOK"), btnCancel(*this, "btnCancel") {
+    : DialogWindow("frmGetName", "", 6480, 1575), lblItemName(*this, "lblItemName"), txtAddGroup(*this, "txtAddGroup"),
+      btnOK(*this, "btnOK"), btnCancel(*this, "btnCancel") {
     lblItemName.Move(240, 360, 780, 255);
     lblItemName.setCaption("名称：");
     txtAddGroup.Move(1020, 300, 5235, 375);

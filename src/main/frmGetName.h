@@ -1,5 +1,5 @@
 #pragma once
-#include "main/registryDialog.h"
+#include "core/dialogWindow.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
@@ -7,7 +7,7 @@
 // The one-line name dialog of the series and course registries. In:
 // gstrDlgParam2 the caption, gstrDlgParam the name shown. Out after OK
 // (gintDlgRet 0): gstrDlgParam the name, trimmed; otherwise gintDlgRet -1.
-class frmGetName : public RegistryWindow {
+class frmGetName : public DialogWindow {
 public:
     frmGetName();
 

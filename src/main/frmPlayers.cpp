@@ -8,6 +8,7 @@
 #include "core/players.h"
 #include "core/registryFile.h"
 #include "main/frmRegiPlayer.h"
+#include "main/registryDialog.h"
 #include "platform/forms/Services.h"
 #include "platform/forms/TabOrder.h"
 #include "platform/text/Numbers.h"
@@ -34,9 +35,9 @@ std::vector<IniValue> playerValues(const typPlayerInfo& p, bool withState) {
 } // namespace
 
 frmPlayers::frmPlayers()
-    : RegistryWindow("frmPlayers", "プレイヤー一覧", 7560, 8490), Label1(*this, "Label1"),
-      cobBelong(*this, "cobBelong"), lblNumMembers(*this, "lblNumMembers"), lstPlayers(*this, "lstPlayers"),
-      btnAdd(*this, "btnAdd"), btnEdit(*this, "btnEdit"), btnDelete(*this, "btnDelete"), btnClose(*this, "btnClose") {
+    : DialogWindow("frmPlayers", "プレイヤー一覧", 7560, 8490), Label1(*this, "Label1"), cobBelong(*this, "cobBelong"),
+      lblNumMembers(*this, "lblNumMembers"), lstPlayers(*this, "lstPlayers"), btnAdd(*this, "btnAdd"),
+      btnEdit(*this, "btnEdit"), btnDelete(*this, "btnDelete"), btnClose(*this, "btnClose") {
     Label1.Move(240, 180, 795, 255);
     Label1.setCaption("所属：");
     cobBelong.Move(1080, 120, 4695, kComboHeight);

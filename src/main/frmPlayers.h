@@ -1,5 +1,5 @@
 #pragma once
-#include "main/registryDialog.h"
+#include "core/dialogWindow.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ListControls.h"
@@ -8,7 +8,7 @@
 
 // The player registry: the players of one affiliation, of none, or of all,
 // added, changed and deleted through playsers.dat and gtypPlayers at once.
-class frmPlayers : public RegistryWindow {
+class frmPlayers : public DialogWindow {
 public:
     frmPlayers();
 

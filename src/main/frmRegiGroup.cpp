@@ -2,11 +2,12 @@
 
 #include "core/globals.h"
 #include "core/textBoxHelpers.h"
+#include "main/registryDialog.h"
 #include "platform/forms/TabOrder.h"
 #include "platform/text/Strings.h"
 
 frmRegiGroup::frmRegiGroup()
-    : RegistryWindow("frmRegiGroup", "", 6480, 2070), lblItemName(*this, "lblItemName"),
+    : DialogWindow("frmRegiGroup", "", 6480, 2070), lblItemName(*this, "lblItemName"),
       txtAddGroup(*this, "txtAddGroup"), Label1(*this, "Label1"), txtShortName(*this, "txtShortName"),
       Label2(*this, "Label2"), btnOK(*this, "btnOK"), btnCancel(*this, "btnCancel") {
     lblItemName.Move(240, 300, 780, 255);

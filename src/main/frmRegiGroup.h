@@ -1,5 +1,5 @@
 #pragma once
-#include "main/registryDialog.h"
+#include "core/dialogWindow.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
@@ -7,7 +7,7 @@
 // One affiliation's name and short name. In: gstrDlgParam3 the caption,
 // gstrDlgParam the name, gstrDlgParam2 the short name. Out after OK
 // (gintDlgRet 0): both texts trimmed; otherwise gintDlgRet -1.
-class frmRegiGroup : public RegistryWindow {
+class frmRegiGroup : public DialogWindow {
 public:
     frmRegiGroup();
 

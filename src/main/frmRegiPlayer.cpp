@@ -29,7 +29,7 @@ constexpr double kComboHeight = 360;
 } // namespace
 
 frmRegiPlayer::frmRegiPlayer()
-    : RegistryWindow("frmRegiPlayer", "プレイヤー登録/変更", 4935, 5100), Label1(*this, "Label1"),
+    : DialogWindow("frmRegiPlayer", "プレイヤー登録/変更", 4935, 5100), Label1(*this, "Label1"),
       txtName(*this, "txtName"), Label4(*this, "Label4"), txtSortStr(*this, "txtSortStr"),
       btnHelpSporMoji(*this, "btnHelpSporMoji"), Frame1(*this, "Frame1"), optGender(Frame1, "optGender", 2),
       Label2(*this, "Label2"), txtBirthday(*this, "txtBirthday"), btnHelpDate(*this, "btnHelpDate"),

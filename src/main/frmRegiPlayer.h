@@ -1,5 +1,5 @@
 #pragma once
-#include "main/registryDialog.h"
+#include "core/dialogWindow.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Containers.h"
 #include "platform/forms/ControlArray.h"
@@ -13,7 +13,7 @@
 // Gender, Birthday, BelongID, Location). Out after OK (gintDlgRet 0): the
 // same fields, validated; Cancel, Esc or the close box leave them and
 // gintDlgRet -1. Owns the region history location.dat, written on OK.
-class frmRegiPlayer : public RegistryWindow {
+class frmRegiPlayer : public DialogWindow {
 public:
     frmRegiPlayer();
 

@@ -2,7 +2,7 @@
 #include "main/registryNamedList.h"
 
 // The series registry (シリーズ＆大会): series.dat.
-class frmSeriesRegi : public NamedRegistryWindow {
+class frmSeriesRegi : public NamedRegistryForm {
 public:
     frmSeriesRegi();
 };

@@ -1,15 +1,10 @@
 #pragma once
-#include "core/dialogWindow.h"
-
 #include <functional>
 #include <string>
 
 namespace forms {
 class TextBox;
 }
-
-// The registry windows and their dialogs are the program's fixed dialogs.
-using RegistryWindow = DialogWindow;
 
 // The trimmed text of a name box that must not be empty; "" after the
 // message "名称が未入力です。" with the focus put back on the box.

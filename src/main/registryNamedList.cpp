@@ -5,12 +5,13 @@
 #include "core/registryFile.h"
 #include "core/registryNames.h"
 #include "main/frmGetName.h"
+#include "main/registryDialog.h"
 #include "platform/files/Profile.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Numbers.h"
 
-NamedRegistryWindow::NamedRegistryWindow(NamedRegistryKind kind)
-    : RegistryWindow(kind.name, kind.caption, 5325, 5250), lstList(*this, "lstList"), btnAdd(*this, "btnAdd"),
+NamedRegistryForm::NamedRegistryForm(NamedRegistryKind kind)
+    : DialogWindow(kind.name, kind.caption, 5325, 5250), lstList(*this, "lstList"), btnAdd(*this, "btnAdd"),
       btnEdit(*this, "btnEdit"), btnDelete(*this, "btnDelete"), btnClose(*this, "btnClose"), kind_(std::move(kind)) {
     lstList.Move(180, 180, 4935, 4335);
     btnAdd.Move(180, 4680, 1155, 435);
@@ -29,11 +30,11 @@ NamedRegistryWindow::NamedRegistryWindow(NamedRegistryKind kind)
     btnClose.Click = [this] { btnClose_Click(); };
 }
 
-std::string NamedRegistryWindow::sectionOf(int32_t number) const {
+std::string NamedRegistryForm::sectionOf(int32_t number) const {
     return kind_.registry->sectionPrefix + text::Str(number);
 }
 
-void NamedRegistryWindow::Form_Load() {
+void NamedRegistryForm::Form_Load() {
     lstList.Clear();
     lstList.setListIndex(-1);
     for (const RegistryEntry& entry : activeNamedEntries(*kind_.registry)) {
@@ -42,7 +43,7 @@ void NamedRegistryWindow::Form_Load() {
     }
 }
 
-bool NamedRegistryWindow::askName(const std::string& name) {
+bool NamedRegistryForm::askName(const std::string& name) {
     gstrDlgParam = name;
     gstrDlgParam2 = kind_.dialogCaption;
     frmGetName dialog;
@@ -50,7 +51,7 @@ bool NamedRegistryWindow::askName(const std::string& name) {
     return gintDlgRet != -1;
 }
 
-void NamedRegistryWindow::btnAdd_Click() {
+void NamedRegistryForm::btnAdd_Click() {
     const std::string& file = kind_.registry->file();
     if (!registryWritable(file) || !askName("")) return;
     registryOperation([&] {
@@ -68,7 +69,7 @@ void NamedRegistryWindow::btnAdd_Click() {
     });
 }
 
-void NamedRegistryWindow::btnEdit_Click() {
+void NamedRegistryForm::btnEdit_Click() {
     if (lstList.ListIndex() == -1) {
         forms::MsgBox(kind_.editMessage, forms::vbOKOnly, std::string("エラー"));
         lstList.SetFocus();
@@ -86,7 +87,7 @@ void NamedRegistryWindow::btnEdit_Click() {
     });
 }
 
-void NamedRegistryWindow::btnDelete_Click() {
+void NamedRegistryForm::btnDelete_Click() {
     if (lstList.ListIndex() == -1) {
         forms::MsgBox(kind_.deleteMessage, forms::vbOKOnly, std::string("エラー"));
         lstList.SetFocus();
@@ -107,4 +108,4 @@ void NamedRegistryWindow::btnDelete_Click() {
     });
 }
 
-void NamedRegistryWindow::btnClose_Click() { Unload(); }
+void NamedRegistryForm::btnClose_Click() { Unload(); }

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/dialogWindow.h"
 #include "core/registryFile.h"
-#include "main/registryDialog.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/ListControls.h"
 
@@ -22,13 +22,13 @@ struct NamedRegistryKind {
 // each added, renamed or deleted through the registry file at once. The
 // window keeps no data of its own: lstList holds the names with their
 // numbers as item data.
-class NamedRegistryWindow : public RegistryWindow {
+class NamedRegistryForm : public DialogWindow {
 public:
     forms::ListBox lstList;
     forms::CommandButton btnAdd, btnEdit, btnDelete, btnClose;
 
 protected:
-    explicit NamedRegistryWindow(NamedRegistryKind kind);
+    explicit NamedRegistryForm(NamedRegistryKind kind);
     void Form_Load() override;
 
 private:

@@ -16,7 +16,7 @@ namespace {
 
 struct Twin {
     const char* label;
-    std::function<std::unique_ptr<NamedRegistryWindow>()> make;
+    std::function<std::unique_ptr<NamedRegistryForm>()> make;
     const std::string* file;
     std::string counterKey, section, dialogCaption, editMessage, deleteMessage, deletePrefix;
 };
@@ -218,7 +218,7 @@ TEST_F(NamedRegistryTest, LayoutTabOrderAndTheFirstFocus) {
     frmCourceRegi c;
     EXPECT_EQ(s.Caption(), "シリーズ＆大会一覧");
     EXPECT_EQ(c.Caption(), "コース（会場）一覧");
-    for (NamedRegistryWindow* w : {static_cast<NamedRegistryWindow*>(&s), static_cast<NamedRegistryWindow*>(&c)}) {
+    for (NamedRegistryForm* w : {static_cast<NamedRegistryForm*>(&s), static_cast<NamedRegistryForm*>(&c)}) {
         EXPECT_EQ(w->ScaleWidth(), 5325);
         EXPECT_EQ(w->ScaleHeight(), 5250);
         EXPECT_EQ(w->BorderStyle(), forms::vbFixedDialog);

@@ -25,9 +25,9 @@ using qtui::testing::QtDesktop;
 
 namespace {
 
-class RegistryWindowsQt : public ::testing::Test {
+class RegistriesQt : public ::testing::Test {
 protected:
-    RegistryWindowsQt() : data(home) {
+    RegistriesQt() : data(home) {
         data.writeGroups({{1, "札幌中央パークゴルフ協会", "札幌"},
                           {2, "旭川パークゴルフクラブ", "旭川"},
                           {3, "函館みなと会", ""}});
@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(RegistryWindowsQt, Pictures) {
+TEST_F(RegistriesQt, Pictures) {
     gstrDlgParam = "2010/04/01";
     gstrDlgParam2 = "2010/10/10";
     frmPeriod period;
@@ -97,7 +97,7 @@ TEST_F(RegistryWindowsQt, Pictures) {
     name.Unload();
 }
 
-TEST_F(RegistryWindowsQt, RealKeysReformatADateAndEscIsIgnoredByThePeriod) {
+TEST_F(RegistriesQt, RealKeysReformatADateAndEscIsIgnoredByThePeriod) {
     gstrDlgParam = "";
     gstrDlgParam2 = "";
     frmPeriod f;
@@ -114,7 +114,7 @@ TEST_F(RegistryWindowsQt, RealKeysReformatADateAndEscIsIgnoredByThePeriod) {
     f.Unload();
 }
 
-TEST_F(RegistryWindowsQt, ARealClickOnCancelLeavesThePeriodWithoutCheckingTheDate) {
+TEST_F(RegistriesQt, ARealClickOnCancelLeavesThePeriodWithoutCheckingTheDate) {
     gstrDlgParam = "2010/04/01";
     gstrDlgParam2 = "";
     frmPeriod f;
@@ -127,7 +127,7 @@ TEST_F(RegistryWindowsQt, ARealClickOnCancelLeavesThePeriodWithoutCheckingTheDat
     EXPECT_EQ(gstrDlgParam, "2010/04/01");
 }
 
-TEST_F(RegistryWindowsQt, RealEscCancelsTheNameDialog) {
+TEST_F(RegistriesQt, RealEscCancelsTheNameDialog) {
     gstrDlgParam = "";
     gstrDlgParam2 = "コース（会場）";
     frmGetName f;
@@ -139,7 +139,7 @@ TEST_F(RegistryWindowsQt, RealEscCancelsTheNameDialog) {
 
 // The date help keeps each of its lines whole ("例). 1940/1/20 or 40/1/20"
 // stays on the line the text gives it).
-TEST_F(RegistryWindowsQt, TheDateHelpShowsItsLinesAsTheTextBreaksThem) {
+TEST_F(RegistriesQt, TheDateHelpShowsItsLinesAsTheTextBreaksThem) {
     gstrDlgParam = "";
     gstrDlgParam2 = "";
     frmPeriod f;
@@ -159,7 +159,7 @@ TEST_F(RegistryWindowsQt, TheDateHelpShowsItsLinesAsTheTextBreaksThem) {
 
 // Leaving the region box puts its region at the top of the history list;
 // the click or Tab that left it still goes where it was aimed.
-TEST_F(RegistryWindowsQt, ARegionTypedInThePlayerDialogLetsTheFocusGo) {
+TEST_F(RegistriesQt, ARegionTypedInThePlayerDialogLetsTheFocusGo) {
     gtypEditPlayer = gtypPlayers[3]; // no region yet
     frmRegiPlayer f;
     ASSERT_TRUE(desk.show(f));
@@ -177,7 +177,7 @@ TEST_F(RegistryWindowsQt, ARegionTypedInThePlayerDialogLetsTheFocusGo) {
 
 // Ctrl+A selects the whole name, so the name typed next replaces it; the
 // other shortcuts of the edit menu work as before.
-TEST_F(RegistryWindowsQt, CtrlAThenTypingReplacesTheWholeName) {
+TEST_F(RegistriesQt, CtrlAThenTypingReplacesTheWholeName) {
     gstrDlgParam3 = "所属登録/編集";
     gstrDlgParam = "札幌中央パークゴルフ協会";
     gstrDlgParam2 = "札幌";
