@@ -1,5 +1,6 @@
 #pragma once
 #include "grid/uctMyGrid.h"
+#include "main/gameListRows.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Containers.h"
 #include "platform/forms/Form.h"
@@ -73,6 +74,11 @@ private:
     // The game list (frmMainList.cpp).
     void psSetGamesList();
     void buildGamesList();
+    // The rows of the listed games (indexes in gtypGames), in the grid that
+    // buildGamesList has made: their texts, tally boxes and stripes.
+    void fillGameRows(const std::vector<GameListColumn>& cols, const std::vector<int32_t>& listed);
+    // Selects the game remembered in "SelectedGame" and scrolls it into view.
+    void showRememberedGame();
     void psSetButtons();
     void uctGameList_MGCellClick(int32_t lngCol, int32_t lngRow);
     void uctGameList_MGCellDblClick(int32_t lngCol, int32_t lngRow);
