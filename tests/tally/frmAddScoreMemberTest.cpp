@@ -4,10 +4,9 @@
 #include "core/globals.h"
 #include "core/iniFile.h"
 #include "playerChooserFixture.h"
-#include "support/DataFolder.h"
+#include "support/DialogTest.h"
 #include "support/TempHome.h"
 #include "support/forms/Simulation.h"
-#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +21,9 @@ using Ids = std::vector<int32_t>;
 namespace {
 
 // The chooser registry; today is 2010/10/10.
-class frmAddScoreMemberTest : public ::testing::Test {
+class frmAddScoreMemberTest : public testsupport::DialogTest<frmAddScoreMember> {
 protected:
-    frmAddScoreMemberTest() : data(home) { loadChooserRegistry(data); }
+    frmAddScoreMemberTest() { loadChooserRegistry(data); }
 
     static void entered(std::initializer_list<int32_t> players) {
         for (typPlayerInfo& p : gtypPlayers) p.Entered = 0;
@@ -48,14 +47,8 @@ protected:
     void run(int32_t selected, const std::function<void(frmAddScoreMember&)>& script) {
         glngDlgIndex = selected;
         gintDlgRet = 99;
-        frmAddScoreMember f;
-        desk.runModal(f, [&] { script(f); });
-        EXPECT_FALSE(f.Visible());
+        DialogTest::run(script);
     }
-
-    testsupport::TempHome home;
-    testsupport::DataFolder data;
-    forms::doubles::TestDesktop desk;
 };
 
 } // namespace

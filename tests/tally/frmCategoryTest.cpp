@@ -2,8 +2,8 @@
 
 #include "core/gameRecords.h"
 #include "core/globals.h"
+#include "support/DialogTest.h"
 #include "support/forms/Simulation.h"
-#include "support/forms/TestDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ void store(const Category& c) {
 int lowerPos(int age) { return age < 0 ? 0 : age + 1; }
 int upperPos(int age) { return age < 0 ? 121 : age; }
 
-class frmCategoryTest : public ::testing::Test {
+class frmCategoryTest : public testsupport::DialogTest<frmCategory> {
 protected:
     frmCategoryTest() {
         resetSharedGlobals();
@@ -46,9 +46,7 @@ protected:
     // Opens the dialog over the stored category and runs `script` in it.
     void run(const Category& start, const std::function<void(frmCategory&)>& script) {
         store(start);
-        frmCategory f;
-        desk.runModal(f, [&] { script(f); });
-        EXPECT_FALSE(f.Visible());
+        DialogTest::run(script);
     }
 
     static Category shown(const frmCategory& f) {
@@ -58,8 +56,6 @@ protected:
         auto bound = [](const forms::ComboBox& c) { return c.ListIndex() < 0 ? -99 : c.ItemData(c.ListIndex()); };
         return {gender, bound(f.cobAge[0]), bound(f.cobAge[1])};
     }
-
-    forms::doubles::TestDesktop desk;
 };
 
 } // namespace

@@ -2,10 +2,8 @@
 
 #include "core/gameRecords.h"
 #include "core/globals.h"
-#include "support/DataFolder.h"
-#include "support/TempHome.h"
+#include "support/DialogTest.h"
 #include "support/forms/Simulation.h"
-#include "support/forms/TestDesktop.h"
 #include "tally/gameHeaderTexts.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +21,9 @@ const char* const kDateError = "日付入力に誤りがあります。\r\n"
 
 // Three series (the second deleted), two courses, and the header the main
 // window prefills for a new game: 9 holes by 4 courses, "A" to "J".
-class frmGameInfoTest : public ::testing::Test {
+class frmGameInfoTest : public testsupport::DialogTest<frmGameInfo> {
 protected:
-    frmGameInfoTest() : data(home) {
+    frmGameInfoTest() {
         data.writeSeries({{1, "春季リーグ"}, {2, "旧リーグ", 2}, {3, "秋季リーグ"}});
         data.writeCources({{1, "中央コース"}, {2, "河川敷コース"}});
         gtypGame.Date = "2010/10/10";
@@ -45,17 +43,6 @@ protected:
         return out;
     }
     static std::string chosenText(const forms::ComboBox& c) { return c.List(c.ListIndex()); }
-
-    // Opens the dialog, runs `script` in it, and returns what OK or Cancel left.
-    void run(const std::function<void(frmGameInfo&)>& script) {
-        frmGameInfo f;
-        desk.runModal(f, [&] { script(f); });
-        EXPECT_FALSE(f.Visible());
-    }
-
-    testsupport::TempHome home;
-    testsupport::DataFolder data;
-    forms::doubles::TestDesktop desk;
 };
 
 } // namespace

@@ -5,10 +5,9 @@
 #include "core/iniFile.h"
 #include "core/registries.h"
 #include "platform/files/FileOps.h"
-#include "support/DataFolder.h"
+#include "support/DialogTest.h"
 #include "support/TempHome.h"
 #include "support/forms/Simulation.h"
-#include "support/forms/TestDesktop.h"
 #include "tally/entrantTexts.h"
 #include "tally/frmSetTeam.h"
 
@@ -19,7 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <functional>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -31,9 +29,9 @@ namespace sim = forms::sim;
 namespace {
 
 // The chooser registry; today is 2010/10/10.
-class frmNewScoreSetupTest : public ::testing::Test {
+class frmNewScoreSetupTest : public testsupport::DialogTest<frmNewScoreSetup> {
 protected:
-    frmNewScoreSetupTest() : data(home) {
+    frmNewScoreSetupTest() {
         loadChooserRegistry(data);
         gintDlgRet = 99;
     }
@@ -102,15 +100,7 @@ protected:
             d.Unload();
         });
     }
-    void run(const std::function<void(frmNewScoreSetup&)>& script) {
-        frmNewScoreSetup f;
-        desk.runModal(f, [&] { script(f); });
-        EXPECT_FALSE(f.Visible());
-    }
 
-    testsupport::TempHome home;
-    testsupport::DataFolder data;
-    forms::doubles::TestDesktop desk;
     std::vector<std::string> offered;
 };
 

@@ -2,10 +2,9 @@
 
 #include "core/globals.h"
 #include "core/iniFile.h"
-#include "support/DataFolder.h"
+#include "support/DialogTest.h"
 #include "support/TempHome.h"
 #include "support/forms/Simulation.h"
-#include "support/forms/TestDesktop.h"
 #include "tally/recentTeams.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +24,8 @@ Teams numbered(int from, int to) {
     return out;
 }
 
-class frmSetTeamTest : public ::testing::Test {
+class frmSetTeamTest : public testsupport::DialogTest<frmSetTeam> {
 protected:
-    frmSetTeamTest() : data(home) {}
-
     static void keep(const Teams& teams) {
         for (size_t i = 0; i < teams.size(); ++i)
             gfWriteIniFile(gstrIniFile, "RecentTeam", "Team" + std::to_string(i + 1), teams[i]);
@@ -42,14 +39,8 @@ protected:
     void run(const std::string& param, const std::function<void(frmSetTeam&)>& script) {
         gstrDlgParam = param;
         gintDlgRet = 99;
-        frmSetTeam f;
-        desk.runModal(f, [&] { script(f); });
-        EXPECT_FALSE(f.Visible());
+        DialogTest::run(script);
     }
-
-    testsupport::TempHome home;
-    testsupport::DataFolder data;
-    forms::doubles::TestDesktop desk;
 };
 
 } // namespace
