@@ -249,6 +249,7 @@ TEST_F(MainWindowQt, MenuSeparatorsAreLinesOnly) {
 }
 
 TEST_F(MainWindowQt, PictureOfTheAboutBox) {
+    LUMORA_SCREENSHOT_HELPER();
     frmAbout box;
     picture(box, "frmAbout");
     box.Unload();

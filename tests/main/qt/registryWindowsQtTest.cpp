@@ -56,6 +56,7 @@ protected:
 } // namespace
 
 TEST_F(RegistriesQt, Pictures) {
+    LUMORA_SCREENSHOT_HELPER();
     gstrDlgParam = "2010/04/01";
     gstrDlgParam2 = "2010/10/10";
     frmPeriod period;

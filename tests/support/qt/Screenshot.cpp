@@ -12,13 +12,24 @@
 
 namespace qtui {
 
+namespace {
+
+const char* screenshotFolder() {
+    const char* folder = std::getenv("LUMORA_SCREENSHOTS");
+    return folder && *folder ? folder : nullptr;
+}
+
+} // namespace
+
+bool screenshotsAsked() { return screenshotFolder() != nullptr; }
+
 void saveScreenshotIfAsked(forms::Form& form, const std::string& name) {
     if (QWidget* window = windowOf(form)) saveScreenshotIfAsked(*window, name);
 }
 
 void saveScreenshotIfAsked(QWidget& widget, const std::string& name) {
-    const char* folder = std::getenv("LUMORA_SCREENSHOTS");
-    if (!folder || !*folder) return;
+    const char* folder = screenshotFolder();
+    if (!folder) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QDir dir(QString::fromLocal8Bit(folder));
     dir.mkpath(QStringLiteral("."));

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
 class QWidget;
@@ -12,7 +14,14 @@ class Form;
 // message box) is saved there as <name>.png.
 namespace qtui {
 
+bool screenshotsAsked();
 void saveScreenshotIfAsked(forms::Form& form, const std::string& name);
 void saveScreenshotIfAsked(QWidget& widget, const std::string& name);
 
 } // namespace qtui
+
+// Opens a test that only saves pictures and checks nothing of its own: a
+// screenshot helper, which without LUMORA_SCREENSHOTS skips and says so.
+#define LUMORA_SCREENSHOT_HELPER() \
+    if (!qtui::screenshotsAsked()) \
+    GTEST_SKIP() << "a screenshot helper: set LUMORA_SCREENSHOTS=<folder> to save its pictures"

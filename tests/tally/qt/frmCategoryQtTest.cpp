@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 TEST(frmCategoryQt, Picture) {
+    LUMORA_SCREENSHOT_HELPER();
     testsupport::TempHome home;
     qtui::testing::QtDesktop desk;
     resetSharedGlobals();

@@ -73,6 +73,7 @@ protected:
 } // namespace
 
 TEST_F(ScoreEntryQt, Pictures) {
+    LUMORA_SCREENSHOT_HELPER();
     picture(9, 3, 1, "0", "frmScore-9x3-kind1-standard");
     picture(9, 3, 1, "1", "frmScore-9x3-kind1-quick");
     picture(18, 10, 2, "0", "frmScore-18x10-kind2-standard");

@@ -42,6 +42,7 @@ protected:
 } // namespace
 
 TEST_F(ParticipantDialogsQt, Pictures) {
+    LUMORA_SCREENSHOT_HELPER();
     gstrDlgParam = "B";
     frmSetTeam team;
     ASSERT_TRUE(desk.show(team));
