@@ -14,8 +14,8 @@
 #include "support/qt/Screenshot.h"
 #include "tally/frmBrenmoor.h"
 
+#include <QGuiApplication>
 #include <QTest>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -77,25 +77,23 @@ TEST_F(TallyQt, PicturesAtDesignSizeAndMaximised) {
     frmBrenmoor f;
     ASSERT_TRUE(desk.show(f));
     // The design size, or no wider than the screen.
-    const double normalWidth = f.Width();
+    const double normalWidth = f.Width(), normalHeight = f.Height();
     EXPECT_LE(f.ScaleWidth(), 13890);
     EXPECT_LE(normalWidth, forms::Screen::Width());
     qtui::saveScreenshotIfAsked(f, "frmBrenmoor-scores");
     f.tabBody.SelectTab(1);
-    QTest::qWait(20);
     qtui::saveScreenshotIfAsked(f, "frmBrenmoor-participants");
     f.tabBody.SelectTab(2);
 
+    // Maximised, the window grows, if only in height when it is as wide as
+    // the screen already. The offscreen platform maximises a window itself;
+    // on a display that is the window manager's work, and a bare X server
+    // has none.
     f.setWindowState(forms::vbMaximized);
-    QTest::qWait(100);
-    // Without a window manager (a bare X server) nothing maximises the
-    // window: it is given most of the screen in normal state instead.
-    const bool maximised = f.Width() > normalWidth;
-    if (!maximised) {
-        f.setWindowState(forms::vbNormal);
-        f.Move(0, 0, forms::Screen::Width(), forms::Screen::Height() - 1200);
-        QTest::qWait(100);
-    }
+    const bool maximised = QTest::qWaitFor([&] { return f.Width() > normalWidth || f.Height() > normalHeight; });
+    if (!maximised && QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        GTEST_SKIP() << "no window manager on this display maximises the window";
+    ASSERT_TRUE(maximised);
     qtui::saveScreenshotIfAsked(f, "frmBrenmoor-maximised");
     // The lists end where the bottom band begins.
     EXPECT_EQ(f.picBody.Top() + f.picBody.Height(), f.picBottomL1.Top());
@@ -103,11 +101,8 @@ TEST_F(TallyQt, PicturesAtDesignSizeAndMaximised) {
 
     // Closed maximised, it keeps its normal size for the next opening.
     f.Unload();
-    if (maximised) {
-        EXPECT_EQ(gfReadIniFile(gstrIniFile, "WindowSize", "Score_WindowState"), "2");
-        EXPECT_EQ(gfReadIniFile(gstrIniFile, "WindowSize", "Score_Width"),
-                  text::Str(static_cast<long long>(normalWidth)));
-    }
+    EXPECT_EQ(gfReadIniFile(gstrIniFile, "WindowSize", "Score_WindowState"), "2");
+    EXPECT_EQ(gfReadIniFile(gstrIniFile, "WindowSize", "Score_Width"), text::Str(static_cast<long long>(normalWidth)));
 }
 
 // A long score table at its top, scrolled to its middle and to its end, and
@@ -127,15 +122,12 @@ TEST_F(TallyQt, PicturesOfALongTableScrolled) {
     qtui::saveScreenshotIfAsked(f, "frmBrenmoor-long-top");
     const int16_t last = f.uctGridList.vscMG.Max();
     f.uctGridList.vscMG.setValue(static_cast<int16_t>(last / 2));
-    QTest::qWait(20);
     qtui::saveScreenshotIfAsked(f, "frmBrenmoor-long-middle");
     f.uctGridList.vscMG.setValue(last);
-    QTest::qWait(20);
     qtui::saveScreenshotIfAsked(f, "frmBrenmoor-long-end");
     EXPECT_EQ(f.uctGridList.RowView(120)->ShownText(5), f.uctGridList.Cell(5, 120).Text);
     f.tabBody.SelectTab(1);
     f.uctGridList0.vscMG.setValue(f.uctGridList0.vscMG.Max());
-    QTest::qWait(20);
     qtui::saveScreenshotIfAsked(f, "frmBrenmoor-long-participants-end");
     EXPECT_EQ(f.uctGridList0.RowView(40)->ShownText(0), "40");
     f.Unload();
