@@ -144,9 +144,9 @@ void uctMGRow::loadDragStrips() {
 }
 
 void uctMGRow::wireStrips(ControlArray<Label>& strips, StripHandler down, StripHandler move, StripHandler up) {
-    for (auto [event, handler] :
+    for (const auto& wired :
          {std::pair{&Control::MouseDown, down}, std::pair{&Control::MouseMove, move}, std::pair{&Control::MouseUp, up}})
-        strips.on(event, [this, handler](int i, int16_t b, int16_t s, double x, double y) {
+        strips.on(wired.first, [this, handler = wired.second](int i, int16_t b, int16_t s, double x, double y) {
             (this->*handler)(i, b, s, x, y);
         });
 }
