@@ -158,11 +158,15 @@ Painting::Fonted& Painting::fontFor(const forms::Font& font) {
     // The font engine makes a size in whole dots: a size between them
     // (9.75 pt at half size on the screen is 6.5 dots) would print its
     // texts wider or narrower than they were measured. Such a size is
-    // made sixteen times as large and drawn scaled down.
+    // made sixteen times as large and drawn scaled down. A bold one is made
+    // at the whole size nearest to it instead: a face without a bold design
+    // (the IPA fonts) is drawn bold by thickening its outlines as much as
+    // suits the size made, and only below 64 dots, so a bold font made far
+    // larger than it is drawn would print regular (the preview at 75 %).
     const qreal dots = font.Size * TwipsPerPoint * k_;
     qreal scale = 1;
     if (dots > 0 && std::abs(dots - std::round(dots)) > 1e-6) {
-        const int made = std::max(1, static_cast<int>(std::lround(dots * 16)));
+        const int made = std::max(1, static_cast<int>(std::lround(font.Bold ? dots : dots * 16)));
         q.setPixelSize(made);
         scale = dots / made;
     }

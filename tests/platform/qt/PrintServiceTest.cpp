@@ -84,17 +84,40 @@ TEST_F(PrintService, ACondensedFontMeasuresAndDrawsNarrowerInProportion) {
 
 // The preview draws a page at 75 % and 50 % with the fonts scaled: a size
 // between whole dots (9.75 pt at half size is 6.5 dots) draws as wide as
-// the metric measures it, not as wide as the next whole size.
+// the metric measures it, not as wide as the next whole size, bold or not.
 TEST_F(PrintService, AFontBetweenWholeDotsDrawsAsWideAsItMeasures) {
     qtui::DocumentMetrics m;
     qtui::QtPrintService service(home.file("unused.pdf"));
     forms::setPrintService(&service);
     const std::string text = "北海道パークゴルフ連盟石狩支部当別町パークゴルフ愛好会";
-    for (const double zoom : {1.0, 0.75, 0.5}) {
+    for (const bool bold : {false, true})
+        for (const double zoom : {1.0, 0.75, 0.5}) {
+            SCOPED_TRACE(testing::Message() << zoom << (bold ? " bold" : ""));
+            const forms::Font font{"ＭＳ Ｐゴシック", 9.75 * zoom, bold};
+            EXPECT_NEAR(inkRight(printedText(6000, 600, font, text), 160),
+                        m.textWidth(font, text) / forms::TwipsPerPixel, 3.0);
+        }
+    forms::setPrintService(nullptr);
+}
+
+// Bold text stays bold in the preview at every zoom, as heavy as at 100 %:
+// the IPA fonts have no bold design, and the bold drawn for them must
+// survive a size between whole dots (9.75 pt at 75 % is 9.75 dots).
+TEST_F(PrintService, BoldTextIsEquallyBoldAtEveryZoom) {
+    qtui::QtPrintService service(home.file("unused.pdf"));
+    forms::setPrintService(&service);
+    const std::string text = "合計 104.5 合計 98";
+    const auto heavier = [&](double zoom) {
+        const auto ink = [&](bool bold) {
+            return inkAmount(printedText(3000, 600, forms::Font{"ＭＳ Ｐゴシック", 9.75 * zoom, bold}, text));
+        };
+        return static_cast<double>(ink(true)) / static_cast<double>(ink(false));
+    };
+    const double full = heavier(1.0);
+    EXPECT_GT(full, 1.25);
+    for (const double zoom : {0.75, 0.5}) {
         SCOPED_TRACE(zoom);
-        const forms::Font font{"ＭＳ Ｐゴシック", 9.75 * zoom};
-        EXPECT_NEAR(inkRight(printedText(6000, 600, font, text), 160), m.textWidth(font, text) / forms::TwipsPerPixel,
-                    3.0);
+        EXPECT_NEAR(heavier(zoom), full, 0.25 * full);
     }
     forms::setPrintService(nullptr);
 }
