@@ -7,6 +7,7 @@
 #include "platform/forms/Graphics.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Printing.h"
+#include "platform/forms/TextFit.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
 #include "platform/text/Strings.h"
@@ -134,22 +135,18 @@ void placeLine(Surface& t, const forms::Label& label, double lineWidth) {
 // break and is wider than the label. False when it is not printed this way.
 bool printedCondensed(Surface& t, const forms::Label& label, double full) {
     const std::string& caption = label.Caption();
-    const double width = label.Width();
-    forms::Font font = t.font();
-    if (width <= 0 || width * 100 < full * forms::Font::LeastStretch || label.Height() >= 2 * t.TextHeight(caption))
-        return false;
-    font.Stretch = static_cast<int>(std::floor(font.Stretch * width / full));
-    for (; font.Stretch >= forms::Font::LeastStretch; --font.Stretch) {
-        t.setFont(font);
-        const double condensed = t.TextWidth(caption);
-        if (condensed > width) continue;
-        placeLine(t, label, condensed);
-        psPrintText(t, caption);
-        t.setFont(label.font());
-        return true;
-    }
+    if (label.Height() >= 2 * t.TextHeight(caption)) return false;
+    forms::Font font = label.font();
+    font.Stretch =
+        forms::condensedStretch(font, caption, full, label.Width(), [](const forms::Font& f, std::string_view s) {
+            return forms::documentMetrics().textWidth(f, s);
+        });
+    if (font.Stretch == 0) return false;
+    t.setFont(font);
+    placeLine(t, label, t.TextWidth(caption));
+    psPrintText(t, caption);
     t.setFont(label.font());
-    return false;
+    return true;
 }
 
 // The caption breaks at CR LF and wherever the next character would pass the

@@ -1,6 +1,7 @@
 #include "platform/forms/TextFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/Services.h"
 #include "platform/text/Strings.h"
@@ -13,17 +14,6 @@ constexpr double FitFloorSize = 7.5; // points (10 pixels)
 constexpr double FitStep = 0.75;     // points: one pixel at 96 dpi
 constexpr int StretchStep = 5;       // percent
 
-// The longest start of `text` that fits `width` twips with "…" after it.
-std::string elided(const Font& font, const std::string& text, double width) {
-    long low = 0, high = text::Len(text) - 1; // the answer lies in [low, high]
-    while (low < high) {
-        const long mid = (low + high + 1) / 2;
-        if (TextWidth(font, text::Left(text, mid) + "…") <= width) low = mid;
-        else high = mid - 1;
-    }
-    return text::Left(text, low) + "…";
-}
-
 } // namespace
 
 FittedText fitOneLine(const Font& given, const std::string& text, double width) {
@@ -34,7 +24,28 @@ FittedText fitOneLine(const Font& given, const std::string& text, double width) 
     }
     for (font.Stretch -= StretchStep; font.Stretch >= Font::LeastStretch; font.Stretch -= StretchStep)
         if (TextWidth(font, text) <= width) return {font, text};
-    return {given, elided(given, text, width)};
+    return {given, elided(text, width, [&](std::string_view s) { return TextWidth(given, s); })};
+}
+
+int condensedStretch(const Font& font, std::string_view text, double full, double width, const WidthIn& widthIn) {
+    if (width <= 0 || width * 100 < full * Font::LeastStretch) return 0;
+    Font condensed = font;
+    for (condensed.Stretch = static_cast<int>(std::floor(font.Stretch * width / full));
+         condensed.Stretch >= Font::LeastStretch; --condensed.Stretch)
+        if (widthIn(condensed, text) <= width) return condensed.Stretch;
+    return 0;
+}
+
+std::string elided(std::string_view text, double width, const WidthOf& widthOf, std::string_view ending) {
+    const std::string after = "…" + std::string(ending);
+    const auto shown = [&](long n) { return text::Left(text, n) + after; };
+    long low = 0, high = text::Len(text); // the answer lies in [low, high]
+    while (low < high) {
+        const long mid = (low + high + 1) / 2;
+        if (widthOf(shown(mid)) <= width) low = mid;
+        else high = mid - 1;
+    }
+    return shown(low);
 }
 
 } // namespace forms

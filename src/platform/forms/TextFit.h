@@ -3,7 +3,9 @@
 // than the ones the windows were laid out for, and a text cut at a box's
 // edges ("00H(10x10" for "120H(12x10)", "Aコー" for "Aコース:") reads as
 // something else.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/forms/Types.h"
 
@@ -20,5 +22,21 @@ struct FittedText {
 // of them read whole alike). A text too long for any of that (a long name)
 // keeps the font and shows its start followed by "…".
 FittedText fitOneLine(const Font& font, const std::string& text, double width);
+
+// A text's width in twips, in the font and by the metric of its place.
+using WidthOf = std::function<double(std::string_view)>;
+// A text's width in twips in a font, by the metric of its place.
+using WidthIn = std::function<double(const Font&, std::string_view)>;
+
+// The stretch at which `text`, `full` twips wide in `font`, fits `width`
+// condensed just enough: tried from what the widths suggest down to
+// Font::LeastStretch; 0 when it does not fit even there.
+int condensedStretch(const Font& font, std::string_view text, double full, double width, const WidthIn& widthIn);
+
+// The longest start of `text` that fits `width` with "…" and then `ending`
+// after it, followed by them: what shows of a text too long for its place
+// when its end (a name after a title) must show whole. With no start that
+// fits, "…" and `ending` alone.
+std::string elided(std::string_view text, double width, const WidthOf& widthOf, std::string_view ending = {});
 
 } // namespace forms
