@@ -130,9 +130,10 @@ void placeLine(Surface& t, const forms::Label& label, double lineWidth) {
 // fonts draw Latin letters and digits wider than the fonts the reports were
 // laid out for) prints the caption whole, condensed just enough to fit,
 // rather than broken onto a second line across the row below. A caption
-// with a line break, a label of several lines and a caption far too wide
-// break as usual. `full` is the width of the caption, which has no line
-// break and is wider than the label. False when it is not printed this way.
+// with a line break and a label of several lines break as usual; a caption
+// far too wide is cut where the label ends. `full` is the width of the
+// caption, which has no line break and is wider than the label. False when
+// it is not printed this way.
 bool printedCondensed(Surface& t, const forms::Label& label, double full) {
     const std::string& caption = label.Caption();
     if (label.Height() >= 2 * t.TextHeight(caption)) return false;
@@ -152,7 +153,9 @@ bool printedCondensed(Surface& t, const forms::Label& label, double full) {
 // The caption breaks at CR LF and wherever the next character would pass the
 // label's width; it is measured with the label's own size, so the lines are
 // the same at every scale. The first line always prints, a later one only
-// when its top lies above the label's bottom edge.
+// when its middle lies above the label's bottom edge: a cell one line high
+// never prints a second line across the row below it. The last line that
+// prints ends in "…" when the caption goes on past it.
 void psDrawLabel(Surface& t, const forms::Label& label) {
     if (!label.Visible()) return;
     const KeepStyle keep(t);
@@ -176,8 +179,11 @@ void psDrawLabel(Surface& t, const forms::Label& label) {
         const long from = std::min(start - 1, h), to = std::min(start - 1 + n, h);
         return std::string_view(caption).substr(at[from], at[to] - at[from]);
     };
+    // True when a line at y would print: its middle lies above the bottom edge.
+    const auto holds = [&](double y, double lineHeight) { return y + lineHeight / 2 < top + height; };
     t.setCurrentY(top);
     long start = 1;
+    double lineHeight = 0;
     do {
         long n = 0;
         std::string_view line;
@@ -185,7 +191,8 @@ void psDrawLabel(Surface& t, const forms::Label& label) {
         // The rest of the caption, when it fits and has no break, is the
         // line that growing a piece character by character would reach.
         const std::string_view rest = piece(start, h - start + 1);
-        const bool unbroken = rest.find("\r\n") == std::string_view::npos;
+        const std::size_t breakAt = rest.find("\r\n");
+        const bool unbroken = breakAt == std::string_view::npos;
         if (unbroken && (lineWidth = t.TextWidth(rest)) <= width) {
             n = h - start + 1;
             line = rest;
@@ -210,12 +217,21 @@ void psDrawLabel(Surface& t, const forms::Label& label) {
             }
         }
         start += std::max(n, 0L);
-        placeLine(t, label, lineWidth);
-        psPrintText(t, line);
         // An empty line still advances, so a label narrower than one
         // character ends at its bottom edge.
-        t.setCurrentY(t.CurrentY() + std::max(t.TextHeight(line), 1.0));
-    } while (start <= h && t.CurrentY() < top + height);
+        lineHeight = std::max(t.TextHeight(line), 1.0);
+        std::string shortened;
+        if (start <= h && !holds(t.CurrentY() + lineHeight, lineHeight) && t.TextWidth("…") <= width) {
+            shortened =
+                forms::elided(rest.substr(0, breakAt), width, [&](std::string_view s) { return t.TextWidth(s); });
+            line = shortened;
+            lineWidth = t.TextWidth(line);
+            start = h + 1;
+        }
+        placeLine(t, label, lineWidth);
+        psPrintText(t, line);
+        t.setCurrentY(t.CurrentY() + lineHeight);
+    } while (start <= h && holds(t.CurrentY(), lineHeight));
 }
 
 void psDrawLine(Surface& t, const forms::Line& line) {

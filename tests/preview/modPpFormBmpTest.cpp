@@ -87,9 +87,13 @@ TEST_F(Renderer, BreaksCaptionsAtCrLfAndTheLabelsWidthAndCutsAtItsBottom) {
         {"a\nb", 1000, 1000, {"a\nb"}},
         {"abcdef", 250, 1000, {"ab", "cd", "ef"}}, // character wrap, no regard to words
         {"ab cdef", 370, 1000, {"ab ", "cde", "f"}},
-        {"abcdef", 250, 300, {"ab", "cd"}}, // a line whose top is below the bottom edge is dropped
-        {"abcdef", 250, 100, {"ab"}},       // the first line always prints
-        {"abc", 100, 500, {"", "", ""}},    // narrower than a character: empty lines to the bottom
+        // A later line prints only when its middle lies above the bottom edge;
+        // the last one that prints ends in "…" when the caption goes on.
+        {"abcdefgh", 370, 601, {"abc", "def", "gh"}},
+        {"abcdefgh", 370, 600, {"abc", "d…"}},
+        {"abcdef", 490, 100, {"ab…"}},    // the first line always prints
+        {"abc", 100, 500, {"", ""}},      // narrower than a character, even "…": empty lines
+        {"ab\r\ncd", 1000, 300, {"ab…"}}, // a line ended by a break, more after it
         {"", 1000, 1000, {""}},
         {"名前あいう", 500, 1000, {"名前", "あい", "う"}},
     };
@@ -111,8 +115,9 @@ TEST_F(Renderer, BreaksCaptionsAtCrLfAndTheLabelsWidthAndCutsAtItsBottom) {
 }
 
 // A one-line cell whose caption is a little too wide prints it whole,
-// condensed just enough; anything else breaks as before. "abcdefgh" is 960
-// twips at 12 pt; a line is 240 high.
+// condensed just enough; a caption far too wide or with a line break is cut
+// to end in "…" (240 wide) on its one line; a cell of two lines breaks it.
+// "abcdefgh" is 960 twips at 12 pt; a line is 240 high.
 TEST_F(Renderer, CondensesAOneLineCaptionALittleTooWideForItsCell) {
     struct Case {
         const char* caption;
@@ -126,12 +131,14 @@ TEST_F(Renderer, CondensesAOneLineCaptionALittleTooWideForItsCell) {
         {"abcdefgh", 900, 255, forms::vbLeftJustify, {"abcdefgh"}, 93, 1000},  // 892.8 wide
         {"abcdefgh", 900, 255, forms::vbRightJustify, {"abcdefgh"}, 93, 1007}, // ends at the edge, rounded
         {"abcdefgh", 900, 255, forms::vbCenter, {"abcdefgh"}, 93, 1004},
-        {"abcdefgh", 720, 255, forms::vbLeftJustify, {"abcdefgh"}, 75, 1000},           // the narrowest
-        {"abcdefgh", 700, 255, forms::vbLeftJustify, {"abcde", "fgh"}, 100, 1000},      // far too wide: breaks
-        {"abcdefgh", 900, 480, forms::vbLeftJustify, {"abcdefg", "h"}, 100, 1000},      // room for two lines
-        {"abcdefgh\r\nx", 900, 255, forms::vbLeftJustify, {"abcdefg", "h"}, 100, 1000}, // a line break
-        {"abcdefgh", 960, 255, forms::vbLeftJustify, {"abcdefgh"}, 100, 1000},          // fits as it is
-        {"abc", 0, 255, forms::vbLeftJustify, {"", ""}, 100, 1000},                     // no width at all
+        {"abcdefgh", 720, 255, forms::vbLeftJustify, {"abcdefgh"}, 75, 1000},      // the narrowest
+        {"abcdefgh", 700, 255, forms::vbLeftJustify, {"abc…"}, 100, 1000},         // far too wide
+        {"abcdefgh", 700, 255, forms::vbRightJustify, {"abc…"}, 100, 1100},        // ends at the edge
+        {"abcdefgh", 900, 480, forms::vbLeftJustify, {"abcdefg", "h"}, 100, 1000}, // room for two lines
+        {"abcdefghijklmnopq", 900, 480, forms::vbLeftJustify, {"abcdefg", "hijkl…"}, 100, 1000},
+        {"abcdefgh\r\nx", 900, 255, forms::vbLeftJustify, {"abcde…"}, 100, 1000}, // a line break
+        {"abcdefgh", 960, 255, forms::vbLeftJustify, {"abcdefgh"}, 100, 1000},    // fits as it is
+        {"abc", 0, 255, forms::vbLeftJustify, {""}, 100, 1000},                   // no width at all
     };
     for (const Case& c : cases) {
         rec.drawings.clear();
