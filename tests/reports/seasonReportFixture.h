@@ -1,10 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "core/bestCourse.h"
 #include "core/gameFile.h"
 #include "core/gameRecords.h"
 #include "core/globals.h"
+#include "core/rankOneGame.h"
 #include "core/resultRecords.h"
+#include "core/teamRanking.h"
 #include "preview/modPpPreview.h"
 #include "reports/game/modPfPreparePrint.h"
 #include "support/DataFolder.h"
@@ -92,6 +95,30 @@ protected:
             g.scores.push_back({r.id, cells, r.team, 0});
         }
         return g;
+    }
+
+    // Every report of stored game `index` (from 0) as its report chooser
+    // prints it, titled by the game: the entry list, the score sheet, the
+    // individual and best-course rankings, the team list and ranking.
+    static void printGameReports(int32_t index) {
+        gtypGame = gtypGames.item(index);
+        EXPECT_FALSE(gsReadScoreData());
+        gsUnpackScoreData();
+        gstrPrintTitle1 = gtypGame.Tittle;
+        gstrPrintTitle2.clear();
+        gstrPrintGameDate = gtypGame.Date;
+        gintEntryCount = 6;
+        gintTeamCount = 2;
+        EXPECT_FALSE(gfPrintEntryList(0, nullptr));
+        EXPECT_FALSE(gfPrintScore(0, nullptr));
+        gsCalPersonalRanking();
+        EXPECT_FALSE(gfPrintPersonRanking(0, nullptr));
+        gsCalBestCourse();
+        EXPECT_FALSE(gfPrintRoundRanking(0, nullptr));
+        gsCalTeamList();
+        EXPECT_FALSE(gfPrintTeamList(0, nullptr));
+        gsCalTeamRanking();
+        EXPECT_FALSE(gfPrintTeamRanking(0, nullptr));
     }
 
     testsupport::TempHome home;

@@ -1,8 +1,5 @@
 #include "seasonReportFixture.h"
 
-#include "core/bestCourse.h"
-#include "core/rankOneGame.h"
-#include "core/teamRanking.h"
 #include "platform/forms/Label.h"
 #include "reports/game/frmSelectPrintMember.h"
 #include "reports/reportWindow.h"
@@ -214,23 +211,7 @@ TEST_F(SeasonRoadReports, AHoleTextBeyondAnyStrokeCountPrintsEverywhereAsNotEnte
         bytes.replace(bytes.find("Holes=1,"), 8, "Holes=" + firstHole + ",");
         testsupport::writeBytes(data.gamePath(2), bytes);
         pages.clear();
-        gtypGame = gtypGames.item(1);
-        EXPECT_FALSE(gsReadScoreData());
-        gsUnpackScoreData();
-        // What the game's report chooser sets; the season's reports set their own.
-        gstrPrintTitle1 = gtypGame.Tittle;
-        gstrPrintTitle2.clear();
-        gintEntryCount = 6;
-        gintTeamCount = 2;
-        EXPECT_FALSE(gfPrintScore(0, nullptr));
-        gsCalPersonalRanking();
-        EXPECT_FALSE(gfPrintPersonRanking(0, nullptr));
-        gsCalBestCourse();
-        EXPECT_FALSE(gfPrintRoundRanking(0, nullptr));
-        gsCalTeamList();
-        EXPECT_FALSE(gfPrintTeamList(0, nullptr));
-        gsCalTeamRanking();
-        EXPECT_FALSE(gfPrintTeamRanking(0, nullptr));
+        printGameReports(1);
         open([this](frmPrintTotalGames& f) {
             for (forms::CommandButton* button : {&f.btnEntryList, &f.btnTotalRanking, &f.btnBestGame, &f.btnBestRound,
                                                  &f.btnTeamList, &f.btnTeamRanking})
@@ -246,7 +227,7 @@ TEST_F(SeasonRoadReports, AHoleTextBeyondAnyStrokeCountPrintsEverywhereAsNotEnte
         return texts;
     };
     const auto empty = printedWith("");
-    EXPECT_EQ(empty.size(), 13u);
+    EXPECT_EQ(empty.size(), 14u);
     for (const char* odd : {"1e999", "99999"}) EXPECT_EQ(printedWith(odd), empty) << odd;
 }
 
