@@ -4,11 +4,14 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/players.h"
+#include "platform/forms/Printing.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/RuntimeError.h"
 #include "platform/text/Strings.h"
+
+#include <algorithm>
 
 forms::Line& loadRule(forms::ControlArray<forms::Line>& rules, double x1, double y1, double x2, double y2) {
     forms::Line& rule = rules.Load(rules.UBound() + 1);
@@ -33,6 +36,13 @@ std::string ageGenderText(int32_t id, const std::string& date) {
 }
 
 std::string ageGenderText(int32_t id) { return ageGenderText(id, gstrPrintGameDate); }
+
+void endNameBeforeAge(forms::Label& name, const forms::Label& age) {
+    forms::FontMetrics& metrics = forms::documentMetrics();
+    const double ageText = age.Left() + age.Width() - metrics.textWidth(age.font(), age.Caption());
+    const double end = ageText - metrics.textWidth(name.font(), " ");
+    if (name.Left() + name.Width() > end) name.setWidth(std::max(0.0, end - name.Left()));
+}
 
 int32_t columnWidth(int32_t band, int32_t n) { return text::CLng(text::divide(band, n)); }
 

@@ -24,6 +24,12 @@ forms::Label& loadLabel(forms::ControlArray<forms::Label>& labels, double left, 
 std::string ageGenderText(int32_t id, const std::string& date);
 std::string ageGenderText(int32_t id);
 
+// A name and its "(67,M)" share a column, the name left-aligned, the age
+// right-aligned over its end: the name's cell is made to end a blank before
+// the age's text begins, so that a long name is condensed or cut there
+// rather than printed into the age.
+void endNameBeforeAge(forms::Label& name, const forms::Label& age);
+
 // The width of one of n columns sharing a band, rounded to a whole twip with
 // a half to the even neighbour; n of 0 raises the division error.
 int32_t columnWidth(int32_t band, int32_t n);

@@ -70,8 +70,8 @@ protected:
                     cell(lblTeamID, teamText);
                 }
                 cell(lblMNo, "M" + text::Format(member, "0"));
-                cell(lblName, gfGetPlayerName(row.IDNo));
-                cell(lblAge, ageGenderText(row.IDNo, ageDate));
+                forms::Label& name = cell(lblName, gfGetPlayerName(row.IDNo));
+                endNameBeforeAge(name, cell(lblAge, ageGenderText(row.IDNo, ageDate)));
                 cell(lblRoundNum, row.RoundsDone < 1 ? "-" : text::Format(row.RoundsDone, "0"));
                 cell(lblRHits, numberOrDash(row.Strokes));
                 cell(lblHits, handicap(row));

@@ -81,8 +81,8 @@ void frmPfPersonRanking::layOutRow(const typRankRow& row) {
     if (opensGroup) group_ = row.RoundsDone;
     rowRule(opensGroup);
     cell(lblNo, text::Format(row.Rank, "0"));
-    cell(lblName, gfGetPlayerName(row.IDNo));
-    cell(lblAge, ageGenderText(row.IDNo));
+    forms::Label& name = cell(lblName, gfGetPlayerName(row.IDNo));
+    endNameBeforeAge(name, cell(lblAge, ageGenderText(row.IDNo)));
     for (int k = 0; k < gtypGame.Round; ++k) {
         forms::Label& course = cell(lblRound, numberOrDash(row.RoundScore(k)));
         course.setLeft(CoursesLeft + k * w_);

@@ -85,8 +85,8 @@ void frmPfRoundRanking::layOutRow(const typBestCourseRow& row) {
     }
     const bool played = row.Strokes != 0;
     cell(lblNo, text::Format(row.Rank, "0"));
-    cell(lblName, gfGetPlayerName(row.IDNo));
-    cell(lblAge, ageGenderText(row.IDNo));
+    forms::Label& name = cell(lblName, gfGetPlayerName(row.IDNo));
+    endNameBeforeAge(name, cell(lblAge, ageGenderText(row.IDNo)));
     cell(lblRound, played ? gtypGame.RoundName(row.RoundNo - 1) : std::string("-"));
     for (int h = 0; h < gtypGame.Hole; ++h) {
         forms::Label& hole = cell(lblScore, reportHoleText(row.Holes(h)));

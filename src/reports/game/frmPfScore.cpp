@@ -70,8 +70,11 @@ bool frmPfScore::pfDataSet() {
                 if (onPage)
                     layOutBlock(gtypScores, r, gtypGame, [&](double middle) {
                         cell(lblNo, text::Format(number, "0")).setTop(middle);
-                        cell(lblName, gfGetPlayerName(row.IDNo)).setTop(middle);
-                        cell(lblAge, ageGenderText(row.IDNo)).setTop(middle);
+                        forms::Label& name = cell(lblName, gfGetPlayerName(row.IDNo));
+                        forms::Label& age = cell(lblAge, ageGenderText(row.IDNo));
+                        name.setTop(middle);
+                        age.setTop(middle);
+                        endNameBeforeAge(name, age);
                     });
             }
             const bool last = r == glngScoresMax();

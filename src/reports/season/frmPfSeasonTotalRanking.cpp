@@ -8,6 +8,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Format.h"
 #include "reports/game/modPfPreparePrint.h"
+#include "reports/reportCells.h"
 
 #include <array>
 
@@ -174,11 +175,11 @@ bool frmPfSeasonTotalRanking::pfDataSet() {
 
                 const int32_t id = r.IDNo;
                 cell(lblNo, text::Format(r.Rank, "0"));
-                cell(lblName, gfGetPlayerName(id));
+                forms::Label& name = cell(lblName, gfGetPlayerName(id));
                 cell(lblGroupName, gintBelongOrLocation == 1   ? gfGetPlayerBelongShort(id)
                                    : gintBelongOrLocation == 2 ? gfGetPlayerLocation(id)
                                                                : "");
-                cell(lblAge, "(" + gfGetPlayerAge(id, gstrSeasonPeriodEnd) + "," + gfGetPlayerGender(id, 1) + ")");
+                endNameBeforeAge(name, cell(lblAge, ageGenderText(id, gstrSeasonPeriodEnd)));
                 cell(lblGameNum, text::Format(r.Games, "0"));
                 cell(lblRoundNum, gintTotalRankingMode == 5 ? text::FormatRatio(r.HolesDone, 9, "0.0")
                                                             : text::Format(r.RoundsDone, "0"));

@@ -35,8 +35,8 @@ void SeasonBestReport::startRows(const std::string& pageTitleWord) {
 
 void SeasonBestReport::openingCells(const typSeasonScore& row) {
     cell(lblNo, text::Format(row.Rank, "0"));
-    cell(lblName, gfGetPlayerName(row.IDNo));
-    cell(lblAge, ageGenderText(row.IDNo, row.Date));
+    forms::Label& name = cell(lblName, gfGetPlayerName(row.IDNo));
+    endNameBeforeAge(name, cell(lblAge, ageGenderText(row.IDNo, row.Date)));
     cell(lblDate, text::FormatDateText(row.Date, "ge/mm/dd"));
 }
 

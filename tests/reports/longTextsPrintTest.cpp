@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "longTexts.h"
+
+namespace {
+
+TEST_F(LongTexts, NoTextPrintsOverAnotherOrARuleAndEveryCaptionShowsWholeOrCutWithAnEllipsis) {
+    printEveryReport();
+    expectEveryPageClear(1);
+}
+
+} // namespace
