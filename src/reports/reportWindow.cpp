@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/players.h"
+#include "platform/forms/Printing.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -127,21 +128,42 @@ forms::Line& ReportWindow::ruleAt(forms::ControlArray<forms::Line>& rules, doubl
 }
 
 forms::Label& ReportWindow::cell(forms::ControlArray<forms::Label>& column, const std::string& caption) {
-    forms::Label& label = newElement(column);
-    label.setTop(y_ + TextOffset);
-    label.setLeft(column[0].Left());
-    label.setForeColor(forms::vbBlack);
-    label.setCaption(caption);
-    label.setVisible(true);
-    return label;
+    return cell(column, caption, column[0].Left(), column[0].Width());
 }
 
 forms::Label& ReportWindow::cell(forms::ControlArray<forms::Label>& column, const std::string& caption, double left,
                                  double width) {
-    forms::Label& label = cell(column, caption);
-    label.setLeft(left);
-    label.setWidth(width);
+    forms::Label& label = newElement(column);
+    label.setTop(y_ + TextOffset);
+    label.Move(left, label.Top(), width, label.Height());
+    label.setForeColor(forms::vbBlack);
+    label.setCaption(caption);
+    label.setVisible(true);
+    keepClearOfRules(label);
     return label;
+}
+
+// A few cells reach a little past a column rule (the date and age cells of
+// the season's best lists, the score sheet's handicap cell, by 15 twips).
+// A caption that would print across such a rule gets the cell only up to
+// two pixels before it; any other prints where it always did.
+void ReportWindow::keepClearOfRules(forms::Label& label) const {
+    const double left = label.Left(), right = left + label.Width();
+    for (const forms::Line& rule : linTate) {
+        const double x = rule.X1();
+        if (!rule.Visible() || rule.X2() != x || x <= left || x >= right) continue;
+        const double text = forms::documentMetrics().textWidth(label.font(), label.Caption());
+        double from = left;
+        if (text < right - left)
+            from = label.Alignment() == forms::vbRightJustify ? right - text
+                   : label.Alignment() == forms::vbCenter     ? left + (right - left - text) / 2
+                                                              : left;
+        if (from >= x || from + text <= x) continue;
+        constexpr double Clearance = 2 * forms::TwipsPerPixel;
+        if (x - left >= right - x) label.setWidth(x - Clearance - left);
+        else label.Move(x + Clearance, label.Top(), right - x - Clearance, label.Height());
+        return;
+    }
 }
 
 forms::Line& ReportWindow::columnRule(forms::ControlArray<forms::Line>& rules, double x) {

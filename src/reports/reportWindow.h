@@ -163,6 +163,7 @@ protected:
 
 private:
     void Form_Load() override;
+    void keepClearOfRules(forms::Label& label) const;
     void endPage();
     template <class T>
     static T& newElement(forms::ControlArray<T>& array) {

@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "../longTexts.h"
+
+#include "platform/qt/DocumentMetrics.h"
+#include "support/qt/QtDesktop.h"
+
+namespace {
+
+// The same pages measured as the program prints them, with the IPA fonts:
+// their Latin letters and digits are wider than the fixed-pitch metric's.
+class LongTextsPrinted : public LongTexts {
+protected:
+    LongTextsPrinted() {
+        qtui::testing::application();
+        rec.measure = &metrics;
+    }
+    qtui::DocumentMetrics metrics;
+};
+
+TEST_F(LongTextsPrinted, NoTextPrintsOverAnotherOrARuleInThePrintedFonts) {
+    printEveryReport();
+    expectEveryPageClear(1);
+}
+
+} // namespace
