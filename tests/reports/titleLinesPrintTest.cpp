@@ -12,9 +12,10 @@ using Kind = forms::doubles::Drawing::Kind;
 
 // The score sheet and the reports that end the second title with the
 // player's name have title lines one line high: a second title far too long
-// to be condensed into its width prints its first line only, never a second
-// one across the table's top rule.
-TEST_F(SeasonReport, ALongSecondTitlePrintsOneLineAboveTheTable) {
+// to be condensed into its width prints one line cut to end in "…", never a
+// second one across the table's top rule. A personal report's line still
+// ends with the player's name: the title in front of it is cut instead.
+TEST_F(SeasonReport, ALongSecondTitlePrintsOneLineAboveTheTableEndingWithThePlayersName) {
     std::string title;
     for (int i = 0; i < 150; ++i) title += "秋";
     gstrPrintTitle2 = title;
@@ -40,10 +41,11 @@ TEST_F(SeasonReport, ALongSecondTitlePrintsOneLineAboveTheTable) {
     const struct {
         const char* report;
         bool (*print)(int16_t, forms::Form*);
-    } cases[] = {{"score sheet", gfPrintScore},
-                 {"game information", gfPrintSeasonPersonalGameInfo},
-                 {"game scores", gfPrintSeasonPersonalGameScore},
-                 {"course scores", gfPrintSeasonPersonalRoundScore}};
+        std::string ending;
+    } cases[] = {{"score sheet", gfPrintScore, "秋…"},
+                 {"game information", gfPrintSeasonPersonalGameInfo, "秋… ： 【青木一郎】"},
+                 {"game scores", gfPrintSeasonPersonalGameScore, "秋… ： 【青木一郎】"},
+                 {"course scores", gfPrintSeasonPersonalRoundScore, "秋… ： 【青木一郎】"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.report);
         rec.drawings.clear();
@@ -54,6 +56,7 @@ TEST_F(SeasonReport, ALongSecondTitlePrintsOneLineAboveTheTable) {
         EXPECT_EQ(titleLines.size(), 1u);
         if (titleLines.empty()) continue;
         EXPECT_EQ(titleLines[0].text.rfind("秋秋", 0), 0u);
+        EXPECT_TRUE(titleLines[0].text.ends_with(c.ending)) << titleLines[0].text;
         // The table's top rule is the page's highest rule.
         const std::vector<Drawing> rules = rec.of(Kind::Line);
         ASSERT_FALSE(rules.empty());

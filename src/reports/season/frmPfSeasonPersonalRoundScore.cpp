@@ -59,7 +59,7 @@ bool frmPfSeasonPersonalRoundScore::pfDataSet() {
             const typSeasonRoundScore& row = gtypSeasonRoundRows.item(r);
             const bool onPage = beginRow();
             if (onPage && firstRowOfPage())
-                lblScoreTittle.setCaption(seasoncells::titleWithPlayer(gtypSeasonRoundRows.item(0).IDNo));
+                seasoncells::showTitleWithPlayer(lblScoreTittle, gtypSeasonRoundRows.item(0).IDNo);
             if (row.RoundNo == 1) {
                 gameNumber = text::CInt(gameNumber + 1.0);
                 const typGameInfo& game = seasoncells::takeGameHeader(row.GameIndex);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/gameRecords.h"
+#include "platform/forms/Label.h"
 
 // Cells and column geometry shared by the season report windows.
 namespace seasoncells {
@@ -21,9 +22,11 @@ std::string handicapCell(int32_t strokes, int16_t handicapKind, int32_t handicap
 // A total in tenths, "-" when no stroke counts.
 std::string totalCell(int32_t strokes, int32_t total);
 
-// The second title line of a personal report: gstrPrintTitle2 & " ： 【" &
-// the player's name & "】".
-std::string titleWithPlayer(int32_t id);
+// The second title line of a personal report, `title`: gstrPrintTitle2 &
+// " ： 【" & the player's name & "】". A sheet must say whose it is: when the
+// line is too long to print whole, even condensed, the second title is
+// shortened to end in "…" and the name after it stays whole.
+void showTitleWithPlayer(forms::Label& title, int32_t id);
 
 // The count of a personal report: "参加 5回".
 std::string gamesCount(long long games);

@@ -22,7 +22,7 @@ void SeasonPersonalReport::startRows(const std::string& pageTitleWord) {
 }
 
 void SeasonPersonalReport::openingCells(int32_t j, const typSeasonScore& row) {
-    if (firstRowOfPage()) lblScoreTittle.setCaption(seasoncells::titleWithPlayer(gtypSeasonGameRows.item(0).IDNo));
+    if (firstRowOfPage()) seasoncells::showTitleWithPlayer(lblScoreTittle, gtypSeasonGameRows.item(0).IDNo);
     rowRule(firstRowOfPage());
     cell(lblNo, text::Format(j + 1, "0"));
     cell(lblDate, seasoncells::longDate(row.Date));
