@@ -62,6 +62,8 @@ int32_t gameHandicapShare(int32_t handicap, int32_t coursesDone, int16_t round) 
     return static_cast<int32_t>(quotient);
 }
 
+bool hasHandicap(int16_t kind) { return kind == 1 || kind == 2; }
+
 int32_t courseHandicap(int16_t kind, int32_t rowHandicap, int16_t round) {
     switch (kind) {
     case 1: return rowHandicap;

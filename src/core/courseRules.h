@@ -88,6 +88,10 @@ std::optional<int32_t> completeCourseStrokes(const typScoreData& row, int16_t ho
 // such a total equals rounding the sum. round 0 raises the division error.
 int32_t gameHandicapShare(int32_t handicap, int32_t coursesDone, int16_t round);
 
+// True for a handicap kind that carries handicaps: 1 per course, 2 per
+// game. Any other kind (0, or what a hand-edited file holds) is none.
+bool hasHandicap(int16_t kind);
+
 // The handicap one course carries under a kind: 1 the row's own handicap,
 // 2 the game handicap's share of one course, any other kind none.
 int32_t courseHandicap(int16_t kind, int32_t rowHandicap, int16_t round);

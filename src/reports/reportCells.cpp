@@ -49,7 +49,7 @@ int32_t columnWidth(int32_t band, int32_t n) { return text::CLng(text::divide(ba
 std::string reportHoleText(std::string_view stored) { return holeCellText(text::TrimmedView(stored)); }
 
 std::string rankHandicapText(const typRankRow& row) {
-    if (gtypGame.HandiCapKind == 0) return "";
+    if (!hasHandicap(gtypGame.HandiCapKind)) return "";
     if (row.Strokes == 0) return "-";
     if (gtypGame.HandiCapKind == 1 || row.RoundsDone == gtypGame.Round) return gfFormatTenths(row.Handicap);
     return gfFormatTenths(gameHandicapShare(row.Handicap, row.RoundsDone, gtypGame.Round));

@@ -160,9 +160,7 @@ void scoreRow(const typGameInfo& game, int16_t kind, const VbArray<typScoreData>
 
 } // namespace
 
-int16_t scoreTableKind(const typGameInfo& game) {
-    return game.HandiCapKind == 1 || game.HandiCapKind == 2 ? game.HandiCapKind : 0;
-}
+int16_t scoreTableKind(const typGameInfo& game) { return hasHandicap(game.HandiCapKind) ? game.HandiCapKind : 0; }
 
 ListRows scoreRows(const typGameInfo& game, const VbArray<typScoreData>& rows) {
     const int16_t kind = scoreTableKind(game);

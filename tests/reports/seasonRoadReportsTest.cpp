@@ -95,6 +95,35 @@ TEST_F(SeasonRoadReports, BestGamesShowTheHandicapOfEachGameOrNoneWhenTalliedWit
     EXPECT_EQ(forms::Screen::MousePointer(), forms::vbDefault);
 }
 
+// A handicap kind other than per course (1) or per game (2), as a
+// hand-edited file may hold, is no handicap: the game's reports and those of
+// a season holding it print as they do when its kind is 0, without "Hc"
+// headings over the game's own columns and with empty handicap cells.
+TEST_F(SeasonRoadReports, AGameOfAnotherHandicapKindPrintsAsAGameWithout) {
+    const auto printedWith = [&](int kind) {
+        testsupport::GameEntry g = game("2010/06/20", "夏季大会");
+        g.handiCapKind = kind;
+        for (auto& s : g.scores) s.handicap = 10;
+        data.writeGame(2, g);
+        gsReadGameList();
+        pages.clear();
+        printGameReports(1);
+        open([this](frmPrintTotalGames& f) {
+            sim::click(f.btnBestGame);
+            sim::click(f.btnBestRound);
+            choosePlayer();
+            sim::click(f.btnPrivateRanking);
+        });
+        std::vector<std::vector<std::string>> texts;
+        for (const Page& page : pages) texts.push_back(page.texts);
+        return texts;
+    };
+    const auto none = printedWith(0);
+    EXPECT_EQ(none.size(), 9u);
+    EXPECT_NE(printedWith(1), none);
+    for (int kind : {3, -1, 9}) EXPECT_EQ(printedWith(kind), none) << kind;
+}
+
 TEST_F(SeasonRoadReports, BestCoursesShowTheCourseNameOfTheirOwnGame) {
     open([](frmPrintTotalGames& f) { sim::click(f.btnBestRound); });
     ASSERT_EQ(pages.size(), 1u);

@@ -1,5 +1,6 @@
 #include "reports/game/frmPfPersonRanking.h"
 
+#include "core/courseRules.h"
 #include "core/gameRecords.h"
 #include "core/helpers.h"
 #include "core/players.h"
@@ -64,7 +65,7 @@ bool frmPfPersonRanking::pfDataSet() {
             loadRule(linRoundTate, CoursesLeft + k * w_, linTop.Y1(), CoursesLeft + k * w_, 1200);
         for (int k = 0; k < rounds; ++k)
             loadLabel(lblRoundNo, CoursesLeft + k * w_, linTop.Y1() + TextOffset, w_, gtypGame.RoundName(k));
-        if (gtypGame.HandiCapKind == 0) lblHcTittle.setCaption("");
+        if (!hasHandicap(gtypGame.HandiCapKind)) lblHcTittle.setCaption("");
 
         group_ = 0;
         for (int32_t j = 0; j <= glngRankRowsMax(); ++j) {

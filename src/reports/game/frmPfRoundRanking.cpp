@@ -1,5 +1,6 @@
 #include "reports/game/frmPfRoundRanking.h"
 
+#include "core/courseRules.h"
 #include "core/gameRecords.h"
 #include "core/helpers.h"
 #include "core/players.h"
@@ -66,7 +67,7 @@ bool frmPfRoundRanking::pfDataSet() {
             loadRule(linScoreTate, HolesLeft + h * w_, linTop.Y1(), HolesLeft + h * w_, 1200);
         for (int h = 0; h < holes; ++h)
             loadLabel(lblScore, HolesLeft + h * w_, linTop.Y1() + TextOffset, w_, text::Format(h + 1, "0"));
-        if (gtypGame.HandiCapKind == 0) lblHcTittle.setCaption("");
+        if (!hasHandicap(gtypGame.HandiCapKind)) lblHcTittle.setCaption("");
 
         for (int32_t j = 0; j <= glngBestCourseRowsMax(); ++j) {
             if (beginRow()) layOutRow(gtypBestCourseRows.item(j));
@@ -94,7 +95,7 @@ void frmPfRoundRanking::layOutRow(const typBestCourseRow& row) {
         hole.setWidth(w_);
     }
     cell(lblJituDa, numberOrDash(row.Strokes));
-    cell(lblHits, gtypGame.HandiCapKind == 0 ? "" : played ? gfFormatTenths(row.Handicap) : "-");
+    cell(lblHits, !hasHandicap(gtypGame.HandiCapKind) ? "" : played ? gfFormatTenths(row.Handicap) : "-");
     cell(lblSyokei, played ? gfFormatTenths(row.Total) : "-");
     cell(lblBirthday, birthdayText(gtypGame, row.IDNo));
 }

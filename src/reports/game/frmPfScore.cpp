@@ -1,5 +1,6 @@
 #include "reports/game/frmPfScore.h"
 
+#include "core/courseRules.h"
 #include "core/gameRecords.h"
 #include "core/players.h"
 #include "platform/text/Format.h"
@@ -58,8 +59,8 @@ bool frmPfScore::pfDataSet() {
     return trappedPass("frmPfScore::pfDataSet(): ", [this] {
         startWalk("参加 " + text::Format(gintEntryCount, "0") + "名", "スコア表");
         setUpHoles(HolesLeft, HolesBand, gtypGame.Hole);
-        if (gtypGame.HandiCapKind == 0) lblHcTittle.setCaption("");
-        if (gtypGame.HandiCapKind == 0 || gtypGame.HandiCapKind == 2) lblSyokeiTittle.setCaption("");
+        if (!hasHandicap(gtypGame.HandiCapKind)) lblHcTittle.setCaption("");
+        if (gtypGame.HandiCapKind != 1) lblSyokeiTittle.setCaption("");
         const int32_t blockHeight = gtypGame.Round * RowHeight;
         int16_t number = 0;
         for (int32_t r = 0; r <= glngScoresMax(); ++r) {

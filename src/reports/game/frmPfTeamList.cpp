@@ -1,5 +1,6 @@
 #include "reports/game/frmPfTeamList.h"
 
+#include "core/courseRules.h"
 #include "core/gameRecords.h"
 #include "platform/text/Format.h"
 #include "reports/game/modPfPreparePrint.h"
@@ -54,7 +55,7 @@ bool frmPfTeamList::pfDataSet() {
         startWalk("参加 " + text::Format(gintTeamCount, "0") + "ﾁｰﾑ、" + text::Format(glngRankRowsMax() + 1, "0") +
                       "名",
                   "チーム一覧表");
-        if (gtypGame.HandiCapKind == 0) lblHcTittle.setCaption("");
+        if (!hasHandicap(gtypGame.HandiCapKind)) lblHcTittle.setCaption("");
         layOutMembers<typRankRow>(gtypRankRows, gtypGame.TeamHowtoRank != 0, gstrPrintGameDate, rankHandicapText);
     });
 }

@@ -1,5 +1,6 @@
 #include "reports/season/seasonCells.h"
 
+#include "core/courseRules.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/players.h"
@@ -19,7 +20,7 @@ std::string exactAge(int32_t id, const std::string& date) { return gfCalAge(gfGe
 
 std::string handicapCell(int32_t strokes, int16_t handicapKind, int32_t handicap) {
     if (strokes == 0) return "-";
-    return handicapKind == 0 ? "" : gfFormatTenths(handicap);
+    return hasHandicap(handicapKind) ? gfFormatTenths(handicap) : "";
 }
 
 std::string totalCell(int32_t strokes, int32_t total) { return strokes == 0 ? "-" : gfFormatTenths(total); }

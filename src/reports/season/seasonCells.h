@@ -16,7 +16,8 @@ const typGameInfo& takeGameHeader(int32_t gameIndex);
 std::string exactAge(int32_t id, const std::string& date);
 
 // The handicap that went into a total: "-" when no stroke counts, empty for
-// a game without handicaps, else in tenths.
+// a game without handicaps (any kind but 1 per course and 2 per game, as a
+// hand-edited file may hold), else in tenths.
 std::string handicapCell(int32_t strokes, int16_t handicapKind, int32_t handicap);
 
 // A total in tenths, "-" when no stroke counts.
