@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/forms/Services.h"
 #include "platform/forms/Types.h"
 
 #include <string>
@@ -86,8 +87,8 @@ public:
     // ---- services ----
     virtual int messageBox(const std::string& prompt, int flags, const std::string& title) = 0;
     // The desktop's save dialog (forms::FileChooser); "" when cancelled.
-    virtual std::string saveFileName(const std::string& title, const std::string& proposed,
-                                     const std::string& filter) = 0;
+    virtual std::string saveFileName(const std::string& title, const std::string& proposed, const std::string& filter,
+                                     const FileCheck& accept) = 0;
     virtual void beep() = 0;
     // The application-wide pointer: vbHourglass or vbDefault.
     virtual void setScreenPointer(int16_t pointer) = 0;

@@ -132,10 +132,11 @@ int MsgBox(const std::string& prompt, int flags, const std::optional<std::string
     return firstButtonAnswer(flags);
 }
 
-std::string SaveFileName(const std::string& title, const std::string& proposed, const std::string& filter) {
-    if (state().chooser) return state().chooser->saveFileName(title, proposed, filter);
-    if (state().backend) return state().backend->saveFileName(title, proposed, filter);
-    return proposed;
+std::string SaveFileName(const std::string& title, const std::string& proposed, const std::string& filter,
+                         const FileCheck& accept) {
+    if (state().chooser) return state().chooser->saveFileName(title, proposed, filter, accept);
+    if (state().backend) return state().backend->saveFileName(title, proposed, filter, accept);
+    return !accept || accept(proposed) ? proposed : std::string();
 }
 
 void runModal(Form& form) {

@@ -2,6 +2,7 @@
 #include "platform/forms/Types.h"
 #include "platform/text/Dates.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,13 +31,16 @@ public:
 // `proposed` is the path it starts with: the dialog opens in its folder with
 // its name filled in, and a name typed without an extension gets its
 // extension; `filter` names the files shown ("PDF ファイル (*.pdf)"). The
-// dialog does not ask before replacing a file: its caller does. "" when the
+// dialog does not ask before replacing a file: its caller does. `accept`,
+// when given, judges the chosen path before the dialog closes: false keeps
+// the dialog open for another name (it has told the user why). "" when the
 // user cancelled.
+using FileCheck = std::function<bool(const std::string& path)>;
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
-    virtual std::string saveFileName(const std::string& title, const std::string& proposed,
-                                     const std::string& filter) = 0;
+    virtual std::string saveFileName(const std::string& title, const std::string& proposed, const std::string& filter,
+                                     const FileCheck& accept) = 0;
 };
 
 // Runs a modal form: returns once the form is hidden or unloaded.
@@ -99,8 +103,10 @@ int MsgBox(const std::string& prompt, int flags = vbOKOnly, const std::optional<
 // The answer of a box's first button (vbOK, vbAbort, vbYes, vbRetry).
 int firstButtonAnswer(int flags);
 // The save dialog (see FileChooser); without a chooser or a backend it
-// takes the proposed path, as its Save button would.
-std::string SaveFileName(const std::string& title, const std::string& proposed, const std::string& filter);
+// takes the proposed path, as its Save button would ("" when `accept`
+// refuses it, as no other name can be chosen).
+std::string SaveFileName(const std::string& title, const std::string& proposed, const std::string& filter,
+                         const FileCheck& accept = {});
 
 // Runs a modal form through the injected runner, else the backend's loop;
 // headless without either it returns at once.

@@ -7,10 +7,34 @@
 
 namespace qtui {
 
+namespace {
+
+// Closes on Save only when the chosen name passes the check.
+class CheckedSaveDialog : public QFileDialog {
+public:
+    CheckedSaveDialog(QWidget* parent, const QString& title, const QString& folder, const forms::FileCheck& accept)
+        : QFileDialog(parent, title, folder), accept_(accept) {}
+
+protected:
+    void done(int result) override {
+        if (result == Accepted && accept_) {
+            const QStringList chosen = selectedFiles();
+            if (!chosen.isEmpty() && !accept_(utf8(chosen.front()))) return;
+        }
+        QFileDialog::done(result);
+    }
+
+private:
+    const forms::FileCheck& accept_;
+};
+
+} // namespace
+
 std::string askSaveFileName(const std::string& title, const std::string& proposed, const std::string& filter,
-                            QWidget* parent) {
+                            const forms::FileCheck& accept, QWidget* parent) {
     const QFileInfo start(qs(proposed));
-    QFileDialog dialog(parent, qs(title), start.absolutePath());
+    CheckedSaveDialog dialog(parent, qs(title), start.absolutePath(), accept);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

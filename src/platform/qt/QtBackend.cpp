@@ -330,8 +330,9 @@ int QtBackend::messageBox(const std::string& prompt, int flags, const std::strin
     return showMessageBox(prompt, flags, title, QApplication::activeWindow());
 }
 
-std::string QtBackend::saveFileName(const std::string& title, const std::string& proposed, const std::string& filter) {
-    return askSaveFileName(title, proposed, filter, QApplication::activeWindow());
+std::string QtBackend::saveFileName(const std::string& title, const std::string& proposed, const std::string& filter,
+                                    const forms::FileCheck& accept) {
+    return askSaveFileName(title, proposed, filter, accept, QApplication::activeWindow());
 }
 
 void QtBackend::beep() { QApplication::beep(); }

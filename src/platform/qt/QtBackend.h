@@ -43,7 +43,8 @@ public:
     void runModal(forms::Form& form) override;
     void timerChanged(forms::Timer& timer) override;
     int messageBox(const std::string& prompt, int flags, const std::string& title) override;
-    std::string saveFileName(const std::string& title, const std::string& proposed, const std::string& filter) override;
+    std::string saveFileName(const std::string& title, const std::string& proposed, const std::string& filter,
+                             const forms::FileCheck& accept) override;
     void beep() override;
     void setScreenPointer(int16_t pointer) override;
     void clipboardClear() override;

@@ -136,7 +136,8 @@ public:
         calls.push_back("box " + title);
         return vbNo;
     }
-    std::string saveFileName(const std::string& title, const std::string&, const std::string&) override {
+    std::string saveFileName(const std::string& title, const std::string&, const std::string&,
+                             const FileCheck&) override {
         calls.push_back("save " + title);
         return {};
     }

@@ -25,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -215,6 +218,25 @@ TEST(Windows, AMessageBoxIsWideEnoughForItsTitle) {
     }
 }
 
+// Once the next save dialog is up, runs `act` on it.
+void whenSaveDialogShows(std::function<void(QFileDialog&)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(*dialog);
+    });
+    poll->start(5);
+}
+
+// Types `name` into the dialog's name box, then presses its Save button.
+void saveAs(QFileDialog& dialog, const QString& name) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+    QMetaObject::invokeMethod(&dialog, "accept");
+}
+
 // The desktop's save dialog opens in the proposed file's folder with its
 // name filled in; a name typed without an extension gets the proposed
 // one's; it asks nothing about an existing file (its caller does), and a
@@ -226,25 +248,15 @@ TEST(Windows, TheSaveDialogStartsWithTheProposedFile) {
     const QString folder = QString::fromStdString(home.file("out"));
     QDir().mkpath(folder);
     testsupport::writeBytes(home.file("out/taken.pdf"), "an earlier print");
-    // Once the next save dialog is up: what it starts with, then `typed` as the name ("" cancels).
+    // What the dialog starts with, then `typed` as the name ("" cancels).
     const auto whenShown = [](QString typed, QStringList& seen) {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, typed, &seen] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) return;
-            poll->stop();
-            poll->deleteLater();
-            seen = {dialog->windowTitle(), dialog->directory().absolutePath(), dialog->selectedFiles().value(0),
-                    dialog->nameFilters().join(";")};
-            qtui::saveScreenshotIfAsked(*dialog, "qt-save-dialog");
-            if (typed.isEmpty()) {
-                dialog->reject();
-            } else { // typed into its name box, then its Save button
-                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
+        whenSaveDialogShows([typed, &seen](QFileDialog& dialog) {
+            seen = {dialog.windowTitle(), dialog.directory().absolutePath(), dialog.selectedFiles().value(0),
+                    dialog.nameFilters().join(";")};
+            qtui::saveScreenshotIfAsked(dialog, "qt-save-dialog");
+            if (typed.isEmpty()) dialog.reject();
+            else saveAs(dialog, typed);
         });
-        poll->start(5);
     };
     QStringList seen;
     whenShown("report", seen);
@@ -256,6 +268,29 @@ TEST(Windows, TheSaveDialogStartsWithTheProposedFile) {
     EXPECT_EQ(forms::SaveFileName("PDF ファイルに印刷", proposed, "PDF ファイル (*.pdf)"), home.file("out/taken.pdf"));
     whenShown("", seen);
     EXPECT_EQ(forms::SaveFileName("PDF ファイルに印刷", proposed, "PDF ファイル (*.pdf)"), "");
+}
+
+// A name the caller's check refuses keeps the dialog open for another.
+TEST(Windows, TheSaveDialogStaysOpenOnANameItsCheckRefuses) {
+    QtDesktop desk;
+    forms::setFileChooser(nullptr);
+    testsupport::TempHome home;
+    QDir().mkpath(QString::fromStdString(home.file("out")));
+    std::vector<std::string> judged;
+    const auto accept = [&judged](const std::string& path) {
+        judged.push_back(path);
+        return !path.ends_with("/bad.pdf");
+    };
+    bool openAfterRefusal = false;
+    whenSaveDialogShows([&](QFileDialog& dialog) {
+        saveAs(dialog, "bad");
+        openAfterRefusal = dialog.isVisible();
+        saveAs(dialog, "good");
+    });
+    EXPECT_EQ(forms::SaveFileName("PDF ファイルに印刷", home.file("out/Lumora.pdf"), "PDF ファイル (*.pdf)", accept),
+              home.file("out/good.pdf"));
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(judged, (std::vector<std::string>{home.file("out/bad.pdf"), home.file("out/good.pdf")}));
 }
 
 // A text of more lines than the screen holds scrolls inside the box, so that

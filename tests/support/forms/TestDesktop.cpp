@@ -39,13 +39,20 @@ int RecorderPresenter::present(const std::string& prompt, int flags, const std::
     return reply;
 }
 
-std::string SaveDialogs::saveFileName(const std::string& title, const std::string& proposed,
-                                      const std::string& filter) {
+std::string SaveDialogs::saveFileName(const std::string& title, const std::string& proposed, const std::string& filter,
+                                      const FileCheck& accept) {
     requests_.push_back({title, proposed, filter});
-    if (answers_.empty()) return proposed;
-    std::string reply = std::move(answers_.front());
-    answers_.pop_front();
-    return reply;
+    bool refused = false;
+    for (;;) {
+        if (answers_.empty() && refused) return "";
+        std::string reply = proposed;
+        if (!answers_.empty()) {
+            reply = std::move(answers_.front());
+            answers_.pop_front();
+        }
+        if (reply.empty() || !accept || accept(reply)) return reply;
+        refused = true;
+    }
 }
 
 FixedClock::FixedClock() { now_ = {{2010, 10, 10}, 12, 0, 0}; }

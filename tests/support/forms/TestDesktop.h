@@ -41,10 +41,13 @@ struct SaveRequest {
 };
 
 // Records every save dialog and answers from a queue (default: the
-// proposed path, as the dialog's Save button; "" is a cancel).
+// proposed path, as the dialog's Save button; "" is a cancel). An answer the
+// dialog's check refuses keeps it open for the next one; with none left the
+// person cancels.
 class SaveDialogs : public FileChooser {
 public:
-    std::string saveFileName(const std::string& title, const std::string& proposed, const std::string& filter) override;
+    std::string saveFileName(const std::string& title, const std::string& proposed, const std::string& filter,
+                             const FileCheck& accept) override;
     void answer(std::string path) { answers_.push_back(std::move(path)); }
     void cancel() { answers_.push_back(""); }
     const std::vector<SaveRequest>& requests() const { return requests_; }
