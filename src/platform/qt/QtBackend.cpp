@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -28,6 +29,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <utility>
@@ -75,6 +77,16 @@ QRect areaOf(const forms::Control& control) {
     return b ? b->widget->rect() : QRect();
 }
 
+bool installQtTranslation(const std::string& folder) {
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(QStringLiteral("qtbase_ja"), qs(folder)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
+
 void prepareApplication() {
     // Qt's painting and image conversions hand the rows of a large fill to
     // the global thread pool in pieces of a few rows and wait for them all.
@@ -87,6 +99,7 @@ void prepareApplication() {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(toQFont(forms::Font{}));
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    installQtTranslation(utf8(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     // At log-out the windows close as their close boxes would, so unsaved
     // work is asked about; a window that stays open keeps the session going.
     // Without leave to ask, nothing is closed: no answer is taken for the user.

@@ -2,6 +2,7 @@
 #include "platform/forms/Backend.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -99,9 +100,14 @@ QWidget* widgetOf(const forms::Control& control);
 QRect areaOf(const forms::Control& control);
 
 // Application-wide settings the windows rely on: the Fusion style with its
-// own palette (system colours map onto it), the default font, and no Qt
+// own palette (system colours map onto it), the default font, no Qt
 // quitting of its own (the backend ends the program with its last window),
-// and the windows closing when the desktop session ends.
+// Qt's own texts in Japanese where its translation is installed, and the
+// windows closing when the desktop session ends.
 void prepareApplication();
+// Qt's own texts (its file dialog, the standard buttons) in Japanese, from
+// Qt's translation files in `folder`. False, leaving them as they were,
+// when the translation is not there (Debian's qt6-translations-l10n).
+bool installQtTranslation(const std::string& folder);
 
 } // namespace qtui

@@ -11,10 +11,13 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -291,6 +294,30 @@ TEST(Windows, TheSaveDialogStaysOpenOnANameItsCheckRefuses) {
               home.file("out/good.pdf"));
     EXPECT_TRUE(openAfterRefusal);
     EXPECT_EQ(judged, (std::vector<std::string>{home.file("out/bad.pdf"), home.file("out/good.pdf")}));
+}
+
+// Qt's own dialogs speak the program's language where Qt's Japanese
+// translation is installed; without it the program goes on in English.
+TEST(Windows, QtsOwnDialogsSpeakJapanese) {
+    QtDesktop desk;
+    testsupport::TempHome home;
+    EXPECT_FALSE(qtui::installQtTranslation(home.file("no-translations")));
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm")))
+        GTEST_SKIP() << "Qt's Japanese translation (qt6-translations-l10n) is not installed";
+    forms::setFileChooser(nullptr);
+    QStringList buttons, labels;
+    whenSaveDialogShows([&](QFileDialog& dialog) {
+        for (const QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons()) buttons << b->text();
+        for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            labels << dialog.findChild<QLabel*>(QString::fromLatin1(name))->text();
+        qtui::saveScreenshotIfAsked(dialog, "qt-save-dialog-ja");
+        dialog.reject();
+    });
+    EXPECT_EQ(forms::SaveFileName("PDF ファイルに印刷", home.file("Lumora.pdf"), "PDF ファイル (*.pdf)"), "");
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("キャンセル"), QStringLiteral("保存(&S)")}));
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("アドレス:"), QStringLiteral("ファイル名(&N):"),
+                                   QStringLiteral("ファイルの種類:")}));
 }
 
 // A text of more lines than the screen holds scrolls inside the box, so that
