@@ -80,7 +80,7 @@ void gsPrintPreview(forms::Form& frm, forms::Form* owner, int16_t pageCount, int
 
 void gsPrintDirect(forms::Form& frm, forms::Form*, int16_t pageCount, int32_t offsetYmm, int32_t offsetXmm) {
     psPreviewInit();
-    if (!askPrintFile()) return;
+    if (!askPrintFile(frm)) return;
     gintPrintPageNo = 1;
     gintPrintPageCount = pageCount == 0 ? 1 : pageCount;
     const int16_t orientation = orientationOf(frm);
@@ -104,7 +104,7 @@ void gsPrintDirect(forms::Form& frm, forms::Form*, int16_t pageCount, int32_t of
 }
 
 void gPrinter(forms::Form& frm, int16_t startPage, int16_t endPage, int16_t copies) {
-    if (!askPrintFile()) return;
+    if (!askPrintFile(frm)) return;
     const forms::HourglassScope hourglass;
     gintPrinting = 1;
     struct Reset {

@@ -3,18 +3,23 @@
 #include "core/globals.h"
 #include "platform/files/FileOps.h"
 #include "platform/files/Folders.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Printing.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Strings.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* Title = "PDF ファイルに印刷";
+// The longest proposed name before its number and ".pdf", in bytes: well
+// within what every file system takes.
+constexpr std::size_t NameBytes = 200;
 
 // The folder of the file printed into last, while it is there; else the
 // documents folder.
@@ -24,18 +29,44 @@ std::string startFolder() {
     return files::documentsFolder();
 }
 
-// The report's first title line as a file name: no "/" (the folders' mark),
-// no leading dot (a hidden file), short enough for any file system.
-std::string titleName() {
-    std::string name = text::Replace(text::Trim(gstrPrintTitle1), "/", "_");
-    while (name.starts_with(".")) name.erase(0, 1);
-    name = text::Trim(text::Left(name, 80));
-    return name.empty() ? "Lumora" : name;
+bool isBlank(char32_t c) { return c == U' ' || c == U'\u3000'; }
+
+// `text` as part of a file name: the decoration marks ("*") dropped, the
+// characters that no file name may hold on the desktops a file travels to
+// made "_", line breaks and other control characters made blanks, each run
+// of blanks one blank, and none at the edges.
+std::u32string fileNamePart(std::string_view text) {
+    constexpr std::u32string_view forbidden = U"\\/:?\"<>|";
+    std::u32string part;
+    for (char32_t c : text::toUtf32(text)) {
+        if (c == U'*') continue;
+        if (c < 0x20 || c == 0x7F) c = U' ';
+        if (forbidden.find(c) != std::u32string_view::npos) c = U'_';
+        if (isBlank(c) && (part.empty() || isBlank(part.back()))) continue;
+        part.push_back(c);
+    }
+    while (!part.empty() && isBlank(part.back())) part.pop_back();
+    return part;
 }
 
-// "<title>.pdf" in `folder`, or "<title> (2).pdf" and on when taken.
-std::string freeName(const std::string& folder) {
-    const std::string base = titleName();
+// "<report> - <first title line>", either alone when the other is empty,
+// else "Lumora"; never a hidden file's name, and cut to NameBytes.
+std::string proposedBase(const std::string& report) {
+    const std::u32string name = fileNamePart(report), title = fileNamePart(gstrPrintTitle1);
+    std::u32string base = name.empty() || title.empty() ? name + title : name + U" - " + title;
+    base.erase(0, base.find_first_not_of(U". \u3000"));
+    std::size_t keep = 0;
+    for (std::size_t bytes = 0; keep < base.size(); ++keep) {
+        bytes += text::fromCodePoint(base[keep]).size();
+        if (bytes > NameBytes) break;
+    }
+    base.resize(keep);
+    while (!base.empty() && isBlank(base.back())) base.pop_back();
+    return base.empty() ? "Lumora" : text::fromUtf32(base);
+}
+
+// "<base>.pdf" in `folder`, or "<base> (2).pdf" and on when taken.
+std::string freeName(const std::string& folder, const std::string& base) {
     std::string path = files::joinPath(folder, base + ".pdf");
     std::error_code ec;
     for (int n = 2; fs::exists(fs::symlink_status(path, ec)); ++n)
@@ -45,10 +76,10 @@ std::string freeName(const std::string& folder) {
 
 } // namespace
 
-bool askPrintFile() {
+bool askPrintFile(const forms::Form& report) {
     forms::PrintService& service = forms::printService();
     if (!service.asksForFile()) return true;
-    std::string path = freeName(startFolder());
+    std::string path = freeName(startFolder(), proposedBase(report.Caption()));
     for (;;) {
         path = forms::SaveFileName(Title, path, "PDF ファイル (*.pdf)");
         if (path.empty()) return false;

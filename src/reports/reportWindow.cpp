@@ -93,6 +93,7 @@ bool ReportWindow::trappedPass(const std::string& prefix, const std::function<vo
 
 void ReportWindow::startWalk(const std::string& countText, std::string pageTitleWord) {
     pageTitleWord_ = std::move(pageTitleWord);
+    setCaption(pageTitleWord_);
     lblSeasonTittle.setCaption(gstrPrintTitle1);
     lblScoreTittle.setCaption(gstrPrintTitle2);
     lblEntryNum.setCaption(countText);

@@ -108,7 +108,9 @@ protected:
     // the result for pfDataSet: False when done, True after a failure.
     [[nodiscard]] bool trappedPass(const std::string& prefix, const std::function<void()>& body);
     // Before the rows: titles, count text, vertical rules from the table's
-    // top, empty page labels, the cursor at the table's top.
+    // top, empty page labels, the cursor at the table's top. The page title
+    // word is also the window's Caption: the report's own name, which names
+    // the file it is printed into.
     void startWalk(const std::string& countText, std::string pageTitleWord);
     // A row begins. At the table's top a page starts (its title and number
     // on the requested page) and the header row is passed. True when the row

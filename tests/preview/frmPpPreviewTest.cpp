@@ -319,14 +319,14 @@ TEST_F(Preview, PrintingARangeGoesThroughTheRangeDialogAndKeepsThePage) {
 }
 
 // Each print into a PDF file asks for its file with the save dialog, in the
-// folder printed into last, proposing the report's first title line as a
-// name not taken yet. An existing file is replaced only after a question
-// (No goes back to the dialog); a cancel prints nothing and is no error.
+// folder printed into last, proposing the report's name and its first title
+// line as a name not taken yet. An existing file is replaced only after a
+// question (No goes back to the dialog); a cancel prints nothing and is no
+// error.
 TEST_F(Preview, EachPrintIntoAPdfFileAsksForItsFile) {
     const std::string out = folders.home.file("out");
-    fs::create_directories(out);
     rec.choosePdf(out + "/chosen.pdf");
-    const std::string taken = out + "/** 秋季リーグ **  青空コース.pdf";
+    const std::string taken = out + "/参加一覧 - 秋季リーグ 青空コース.pdf";
     testsupport::writeBytes(taken, "an earlier print");
     const auto& asked = desk.fileDialogs.requests();
     preview(1, [&](frmPpPreview& f) {
@@ -338,7 +338,7 @@ TEST_F(Preview, EachPrintIntoAPdfFileAsksForItsFile) {
         print();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].title, "PDF ファイルに印刷");
-        EXPECT_EQ(asked[0].proposed, out + "/** 秋季リーグ **  青空コース (2).pdf");
+        EXPECT_EQ(asked[0].proposed, out + "/参加一覧 - 秋季リーグ 青空コース (2).pdf");
         EXPECT_EQ(asked[0].filter, "PDF ファイル (*.pdf)");
         EXPECT_EQ(rec.documents, 0);
         EXPECT_TRUE(desk.messages().empty());
@@ -355,17 +355,6 @@ TEST_F(Preview, EachPrintIntoAPdfFileAsksForItsFile) {
         EXPECT_EQ(desk.lastMessage().flags, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2);
         EXPECT_EQ(rec.documents, 1);
         EXPECT_EQ(rec.chosenPdf(), taken);
-
-        // The name comes from the first title line, or is "Lumora".
-        const std::pair<const char*, const char*> names[] = {
-            {"  札幌/中央 ", "札幌_中央.pdf"}, {"", "Lumora.pdf"}, {"..隠し", "隠し.pdf"}};
-        for (const auto& [title, name] : names) {
-            gstrPrintTitle1 = title;
-            desk.fileDialogs.cancel();
-            print();
-            EXPECT_EQ(asked.back().proposed, out + "/" + name) << title;
-        }
-        EXPECT_EQ(rec.documents, 1);
     });
 
     // A printer asks nothing.

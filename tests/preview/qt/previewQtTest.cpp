@@ -248,8 +248,9 @@ std::vector<std::string> entries(const std::filesystem::path& folder) {
 
 // Two reports printed into PDF files in one run make two whole files: the
 // printer dialog chooses a PDF file, and each print then asks for its file
-// through the save dialog, proposing a name not taken yet. Choosing an
-// existing file asks before replacing it; a cancel prints nothing.
+// through the save dialog, proposing the report's own name in the folder
+// printed into. Choosing an existing file asks before replacing it; a
+// cancel prints nothing.
 TEST_F(PreviewQt, TwoReportsPrintedIntoPdfFilesMakeTwoFiles) {
     forms::doubles::TestDesktop desk;
     reportfixture::makeGame(previewfixture::playersFor(2));
@@ -278,8 +279,8 @@ TEST_F(PreviewQt, TwoReportsPrintedIntoPdfFilesMakeTwoFiles) {
     EXPECT_TRUE(desk.messages().empty()) << desk.lastMessage().prompt;
 
     const auto& asked = desk.fileDialogs.requests();
-    const std::string first = out + "/** 秋季リーグ **  青空コース.pdf",
-                      second = out + "/** 秋季リーグ **  青空コース (2).pdf";
+    const std::string first = out + "/参加一覧 - 秋季リーグ 青空コース.pdf",
+                      second = out + "/チーム一覧表 - 秋季リーグ 青空コース.pdf";
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].proposed, first);
     EXPECT_EQ(asked[1].proposed, second);

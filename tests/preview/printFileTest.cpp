@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "platform/forms/Form.h"
+#include "preview/printFile.h"
+#include "support/TempHome.h"
+#include "support/forms/RecordingPrinter.h"
+#include "support/forms/TestDesktop.h"
+
+#include <string>
+
+namespace {
+
+// The name the save dialog proposes for a report: its own name (the
+// window's caption) and its first title line, as a file name.
+TEST(PrintFile, TheProposedNameSaysWhichReportItIs) {
+    testsupport::TempHome home;
+    forms::doubles::TestDesktop desk;
+    forms::doubles::RecordingPrinter rec;
+    rec.choosePdf(home.file("Documents/chosen.pdf"));
+    const std::string docs = home.file("Documents/");
+    struct Case {
+        std::string report, title, name;
+    };
+    const Case cases[] = {
+        {"総合順位表", "2026年 札幌市民リーグ", "総合順位表 - 2026年 札幌市民リーグ.pdf"},
+        // Decoration marks go, and with them doubled and edge blanks.
+        {"スコア表", "** 秋季リーグ **  青空コース", "スコア表 - 秋季リーグ 青空コース.pdf"},
+        {"参加一覧", "　全角の　　空白　", "参加一覧 - 全角の　空白.pdf"},
+        // What no file name may hold on any desktop, and line breaks.
+        {"参加一覧", "札幌/中央\\東:西?\"南\"<北>|\r\n2戦", "参加一覧 - 札幌_中央_東_西__南__北__ 2戦.pdf"},
+        {"通算順位表［ｺｰｽ平均］", "", "通算順位表［ｺｰｽ平均］.pdf"},
+        {"", "..隠し", "隠し.pdf"},
+        {"", " ** ", "Lumora.pdf"},
+        // At most 200 bytes before the number and ".pdf".
+        {"個別スコア表", std::string(300, 'x'), "個別スコア表 - " + std::string(200 - 21, 'x') + ".pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        forms::Form report("report");
+        report.setCaption(c.report);
+        gstrPrintTitle1 = c.title;
+        desk.fileDialogs.cancel();
+        EXPECT_FALSE(askPrintFile(report));
+        EXPECT_EQ(desk.fileDialogs.requests().back().proposed, docs + c.name);
+    }
+    EXPECT_EQ(rec.documents, 0);
+}
+
+} // namespace
