@@ -1,10 +1,10 @@
 #include "preview/PrinterDialog.h"
 
 #include "core/globals.h"
-#include "platform/files/FileOps.h"
 #include "platform/forms/Printing.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Strings.h"
+#include "preview/printFile.h"
 
 PrinterDialog::PrinterDialog() : DialogWindow("PrinterDialog", "ﾌﾟﾘﾝﾀ設定", 6000, 3600) {
     lblPrinter.Move(240, 240, 5520, 255);
@@ -56,14 +56,16 @@ void PrinterDialog::btnOK_Click() {
             txtPdf.SetFocus();
             return;
         }
-        // Refused now, not at the print: below a file, in a missing or
-        // read-only folder, a folder itself.
-        if (const std::string why = files::whyNotWritable(path); !why.empty()) {
+        // Refused now, not at the print: a name without its folder, below a
+        // file, in a missing or read-only folder, a folder itself.
+        if (const std::string why = whyNoPdfFile(path); !why.empty()) {
             forms::MsgBox("この PDF ファイルには書き込めません。\r\n" + path + "\r\n" + why, forms::vbOKOnly,
                           std::string("エラー"));
             txtPdf.SetFocus();
             return;
         }
+        // A name typed here is what the next print proposes first.
+        if (path != service.chosenPdf()) proposePrintFile(path);
         service.choosePdf(path);
     } else {
         service.choosePrinter(lstPrinter.List(lstPrinter.ListIndex()));

@@ -9,7 +9,8 @@
 // the desktop's printers or a PDF file, for the rest of its run. Paper and
 // orientation are not offered (always A4 in the report's orientation), and
 // the desktop's default printer is never changed. OK sets gintDlgRet 0 and
-// the print service's choice; cancelling leaves both (gintDlgRet -1).
+// the print service's choice; cancelling leaves both (gintDlgRet -1). A PDF
+// file's name typed in the box is the next print's first proposal.
 class PrinterDialog : public DialogWindow {
 public:
     PrinterDialog();

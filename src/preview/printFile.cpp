@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -20,6 +21,8 @@ constexpr const char* Title = "PDF ファイルに印刷";
 // The longest proposed name before its number and ".pdf", in bytes: well
 // within what every file system takes.
 constexpr std::size_t NameBytes = 200;
+
+std::string typedName;
 
 // The folder of the file printed into last, while it is there; else the
 // documents folder.
@@ -79,7 +82,8 @@ std::string freeName(const std::string& folder, const std::string& base) {
 bool askPrintFile(const forms::Form& report) {
     forms::PrintService& service = forms::printService();
     if (!service.asksForFile()) return true;
-    std::string path = freeName(startFolder(), proposedBase(report.Caption()));
+    std::string path = std::exchange(typedName, {});
+    if (path.empty()) path = freeName(startFolder(), proposedBase(report.Caption()));
     for (;;) {
         path = forms::SaveFileName(Title, path, "PDF ファイル (*.pdf)");
         if (path.empty()) return false;
@@ -92,4 +96,11 @@ bool askPrintFile(const forms::Form& report) {
     service.choosePdf(path);
     forms::printer().followDefault();
     return true;
+}
+
+void proposePrintFile(std::string path) { typedName = std::move(path); }
+
+std::string whyNoPdfFile(const std::string& path) {
+    if (!fs::path(path).is_absolute()) return "フォルダから始まる名前（「/」で始まる名前）を入力してください。";
+    return files::whyNotWritable(path);
 }

@@ -1,15 +1,27 @@
 #pragma once
+#include <string>
 
 namespace forms {
 class Form;
 } // namespace forms
 
 // Before a print into a PDF file the user chose as the printer: asks for the
-// file with the desktop's save dialog, which opens in the folder printed
-// into last (the documents folder at first) with a name not taken yet: the
-// report's own name (the window's Caption) and its first title line
-// (gstrPrintTitle1), "<name> - <title>.pdf", numbered when taken. An
-// existing file is replaced only after a question. The answer becomes the
-// printer's file. False when the user cancelled: nothing is printed, and
-// that is no error. A printer, or a file named in advance, asks nothing.
+// file with the desktop's save dialog. The dialog first proposes the name
+// typed in the printer dialog's PDF box, when one was typed since the last
+// print; otherwise, in the folder printed into last (the documents folder
+// at first), a name not taken yet: the report's own name (the window's
+// Caption) and its first title line (gstrPrintTitle1), "<name> -
+// <title>.pdf", numbered when taken. An existing file is replaced only
+// after a question. The answer becomes the printer's file. False when the
+// user cancelled: nothing is printed, and that is no error. A printer, or a
+// file named in advance, asks nothing.
 bool askPrintFile(const forms::Form& report);
+
+// The name typed in the printer dialog's PDF box: the first proposal of the
+// next print's save dialog ("" proposes none).
+void proposePrintFile(std::string path);
+
+// Why no print can go into the PDF file typed as `path`: a name that does
+// not start from the root folder ("/"), or why the file cannot be written
+// (files::whyNotWritable). "" when it can.
+std::string whyNoPdfFile(const std::string& path);

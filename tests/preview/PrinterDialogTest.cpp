@@ -61,21 +61,24 @@ TEST_F(Printers, APdfFileNeedsAName) {
 }
 
 // A PDF file that cannot be written is refused before the dialog closes,
-// with its path and the system's reason; the choice stays as it was.
+// with its path and the reason; the choice stays as it was. A name without
+// its folder would land wherever the program happens to run: refused too.
 TEST_F(Printers, APdfFileThatCannotBeWrittenIsRefusedWithItsReason) {
     testsupport::TempHome home;
     testsupport::writeBytes(home.file("note.txt"), "not a folder");
     std::filesystem::create_directories(home.file("ro"));
     rec.choosePrinter("Lab");
     struct Case {
-        std::string path;
-        int error;
+        std::string path, why;
     };
     const Case cases[] = {
-        {home.file("note.txt/out.pdf"), ENOTDIR},
-        {home.file("missing/out.pdf"), ENOENT},
-        {home.file("ro/out.pdf"), EACCES}, // read-only: an injected fault, as tests run as root
-        {home.file("ro"), EISDIR},
+        {home.file("note.txt/out.pdf"), files::describeFailure(ENOTDIR)},
+        {home.file("missing/out.pdf"), files::describeFailure(ENOENT)},
+        // read-only: an injected fault, as tests run as root
+        {home.file("ro/out.pdf"), files::describeFailure(EACCES)},
+        {home.file("ro"), files::describeFailure(EISDIR)},
+        {"out.pdf", "フォルダから始まる名前（「/」で始まる名前）を入力してください。"},
+        {"~/out.pdf", "フォルダから始まる名前（「/」で始まる名前）を入力してください。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -84,8 +87,7 @@ TEST_F(Printers, APdfFileThatCannotBeWrittenIsRefusedWithItsReason) {
             sim::chooseItem(d.lstPrinter, 2);
             d.txtPdf.setText(c.path);
             sim::click(d.btnOK);
-            EXPECT_EQ(desk.lastMessage().prompt,
-                      "この PDF ファイルには書き込めません。\r\n" + c.path + "\r\n" + files::describeFailure(c.error));
+            EXPECT_EQ(desk.lastMessage().prompt, "この PDF ファイルには書き込めません。\r\n" + c.path + "\r\n" + c.why);
             EXPECT_EQ(desk.lastMessage().title, "エラー");
             EXPECT_TRUE(d.Visible());
             EXPECT_EQ(d.ActiveControl(), &d.txtPdf);

@@ -248,9 +248,9 @@ std::vector<std::string> entries(const std::filesystem::path& folder) {
 
 // Two reports printed into PDF files in one run make two whole files: the
 // printer dialog chooses a PDF file, and each print then asks for its file
-// through the save dialog, proposing the report's own name in the folder
-// printed into. Choosing an existing file asks before replacing it; a
-// cancel prints nothing.
+// through the save dialog, proposing first the name typed in the printer
+// dialog, then the report's own name in the folder printed into. Choosing
+// an existing file asks before replacing it; a cancel prints nothing.
 TEST_F(PreviewQt, TwoReportsPrintedIntoPdfFilesMakeTwoFiles) {
     forms::doubles::TestDesktop desk;
     reportfixture::makeGame(previewfixture::playersFor(2));
@@ -279,13 +279,12 @@ TEST_F(PreviewQt, TwoReportsPrintedIntoPdfFilesMakeTwoFiles) {
     EXPECT_TRUE(desk.messages().empty()) << desk.lastMessage().prompt;
 
     const auto& asked = desk.fileDialogs.requests();
-    const std::string first = out + "/参加一覧 - 秋季リーグ 青空コース.pdf",
-                      second = out + "/チーム一覧表 - 秋季リーグ 青空コース.pdf";
+    const std::string first = out + "/Lumora.pdf", second = out + "/チーム一覧表 - 秋季リーグ 青空コース.pdf";
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].proposed, first);
     EXPECT_EQ(asked[1].proposed, second);
-    EXPECT_EQ(entries(out), (std::vector<std::string>{std::filesystem::path(second).filename().string(),
-                                                      std::filesystem::path(first).filename().string()}));
+    EXPECT_EQ(entries(out), (std::vector<std::string>{std::filesystem::path(first).filename().string(),
+                                                      std::filesystem::path(second).filename().string()}));
     EXPECT_NE(run("pdfinfo '" + first + "'").find("Pages:           2"), std::string::npos);
     EXPECT_NE(squeezed(run("pdftotext '" + first + "' -")).find("参加一覧（2/2）"), std::string::npos);
     EXPECT_NE(squeezed(run("pdftotext '" + second + "' -")).find("チーム一覧表"), std::string::npos);

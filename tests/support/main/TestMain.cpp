@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/startUp.h"
 #include "preview/modPpPreview.h"
+#include "preview/printFile.h"
 #include "support/files/FileFaults.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ class SharedStateReset : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         resetSharedGlobals();
         setPreviewWindow(nullptr);
+        proposePrintFile("");
         setPrevInstanceTest(nullptr);
         setMainWindowShower(nullptr);
         files::fault::clear();
