@@ -101,6 +101,7 @@ void gsPrintDirect(forms::Form& frm, forms::Form*, int16_t pageCount, int32_t of
     }
     gintPrintPageNo = pastLast(page);
     job.End();
+    rememberPrintFolder();
 }
 
 void gPrinter(forms::Form& frm, int16_t startPage, int16_t endPage, int16_t copies) {
@@ -122,4 +123,5 @@ void gPrinter(forms::Form& frm, int16_t startPage, int16_t endPage, int16_t copi
         gintPrintPageNo = pastLast(page);
     }
     job.End();
+    rememberPrintFolder();
 }

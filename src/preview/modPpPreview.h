@@ -36,7 +36,8 @@ constexpr double TwipsPerMillimetre = 56.69286;
 void gsPrintPreview(forms::Form& frm, forms::Form* owner, int16_t pageCount, int32_t offsetYmm, int32_t offsetXmm);
 // Prints every page of `frm` as one document, each page moved by the offsets.
 // A print into a PDF file asks for its file first (askPrintFile); cancelled,
-// it prints nothing. So does gPrinter.
+// it prints nothing; written whole, its folder is remembered for the next
+// one (rememberPrintFolder). So does gPrinter.
 void gsPrintDirect(forms::Form& frm, forms::Form* owner, int16_t pageCount, int32_t offsetYmm, int32_t offsetXmm);
 // Prints pages startPage..endPage `copies` times, one document per copy, with
 // the hourglass shown meanwhile.

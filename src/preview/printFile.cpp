@@ -1,6 +1,7 @@
 #include "preview/printFile.h"
 
 #include "core/globals.h"
+#include "core/iniFile.h"
 #include "platform/files/FileOps.h"
 #include "platform/files/Folders.h"
 #include "platform/forms/Form.h"
@@ -18,19 +19,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Title = "PDF ファイルに印刷";
+// The settings' place for the save dialog's folder.
+constexpr const char* FolderSection = "ComDlg_InitDir";
+constexpr const char* FolderKey = "PdfFolder";
 // The longest proposed name before its number and ".pdf", in bytes: well
 // within what every file system takes.
 constexpr std::size_t NameBytes = 200;
 
 std::string typedName;
-
-// The folder of the file printed into last, while it is there; else the
-// documents folder.
-std::string startFolder() {
-    const fs::path last = fs::path(forms::printService().chosenPdf()).parent_path();
-    if (!last.empty() && files::folderExists(last.string())) return last.string();
-    return files::documentsFolder();
-}
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\u3000'; }
 
@@ -68,6 +64,13 @@ std::string proposedBase(const std::string& report) {
     return base.empty() ? "Lumora" : text::fromUtf32(base);
 }
 
+// The folder printed into last, while it is there; else the documents folder.
+std::string startFolder() {
+    const std::string last = gfReadIniFile(gstrIniFile, FolderSection, FolderKey);
+    if (!last.empty() && files::folderExists(last)) return last;
+    return files::documentsFolder();
+}
+
 // "<base>.pdf" in `folder`, or "<base> (2).pdf" and on when taken.
 std::string freeName(const std::string& folder, const std::string& base) {
     std::string path = files::joinPath(folder, base + ".pdf");
@@ -75,6 +78,20 @@ std::string freeName(const std::string& folder, const std::string& base) {
     for (int n = 2; fs::exists(fs::symlink_status(path, ec)); ++n)
         path = files::joinPath(folder, base + " (" + std::to_string(n) + ").pdf");
     return path;
+}
+
+// The save dialog's check: a file no PDF can be written into is refused,
+// naming what is in the way: the folder that takes no new file, or the
+// file itself (a read-only file, a folder).
+bool writable(const std::string& path) {
+    const std::string why = files::whyNotWritable(path);
+    if (why.empty()) return true;
+    std::error_code ec;
+    const std::string what = fs::exists(fs::symlink_status(path, ec))
+                                 ? "この PDF ファイルには書き込めません。\r\n" + path
+                                 : "このフォルダには書き込めません。\r\n" + fs::path(path).parent_path().string();
+    forms::MsgBox(what + "\r\n" + why, forms::vbOKOnly, std::string("エラー"));
+    return false;
 }
 
 } // namespace
@@ -85,7 +102,7 @@ bool askPrintFile(const forms::Form& report) {
     std::string path = std::exchange(typedName, {});
     if (path.empty()) path = freeName(startFolder(), proposedBase(report.Caption()));
     for (;;) {
-        path = forms::SaveFileName(Title, path, "PDF ファイル (*.pdf)");
+        path = forms::SaveFileName(Title, path, "PDF ファイル (*.pdf)", writable);
         if (path.empty()) return false;
         if (!files::fileExists(path)) break;
         const int answer =
@@ -96,6 +113,17 @@ bool askPrintFile(const forms::Form& report) {
     service.choosePdf(path);
     forms::printer().followDefault();
     return true;
+}
+
+// A folder the settings file cannot hold as it is (characters outside its
+// code page, a path too long for a value) is forgotten, not kept altered.
+void rememberPrintFolder() {
+    forms::PrintService& service = forms::printService();
+    if (!service.asksForFile()) return;
+    const std::string folder = fs::path(service.chosenPdf()).parent_path().string();
+    gfWriteIniFile(gstrIniFile, FolderSection, FolderKey, folder);
+    if (gfReadIniFile(gstrIniFile, FolderSection, FolderKey) != folder)
+        gfWriteIniFile(gstrIniFile, FolderSection, FolderKey, std::nullopt);
 }
 
 void proposePrintFile(std::string path) { typedName = std::move(path); }

@@ -319,14 +319,14 @@ TEST_F(Preview, PrintingARangeGoesThroughTheRangeDialogAndKeepsThePage) {
 }
 
 // Each print into a PDF file asks for its file with the save dialog, in the
-// folder printed into last, proposing the report's name and its first title
+// documents folder at first, proposing the report's name and its first title
 // line as a name not taken yet. An existing file is replaced only after a
 // question (No goes back to the dialog); a cancel prints nothing and is no
 // error.
 TEST_F(Preview, EachPrintIntoAPdfFileAsksForItsFile) {
-    const std::string out = folders.home.file("out");
-    rec.choosePdf(out + "/chosen.pdf");
-    const std::string taken = out + "/参加一覧 - 秋季リーグ 青空コース.pdf";
+    const std::string docs = folders.home.file("Documents");
+    rec.choosePdf(folders.home.file("out/chosen.pdf"));
+    const std::string taken = docs + "/参加一覧 - 秋季リーグ 青空コース.pdf";
     testsupport::writeBytes(taken, "an earlier print");
     const auto& asked = desk.fileDialogs.requests();
     preview(1, [&](frmPpPreview& f) {
@@ -338,7 +338,7 @@ TEST_F(Preview, EachPrintIntoAPdfFileAsksForItsFile) {
         print();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].title, "PDF ファイルに印刷");
-        EXPECT_EQ(asked[0].proposed, out + "/参加一覧 - 秋季リーグ 青空コース (2).pdf");
+        EXPECT_EQ(asked[0].proposed, docs + "/参加一覧 - 秋季リーグ 青空コース (2).pdf");
         EXPECT_EQ(asked[0].filter, "PDF ファイル (*.pdf)");
         EXPECT_EQ(rec.documents, 0);
         EXPECT_TRUE(desk.messages().empty());
@@ -366,6 +366,33 @@ TEST_F(Preview, EachPrintIntoAPdfFileAsksForItsFile) {
     });
     EXPECT_EQ(asked.size(), before);
     EXPECT_EQ(rec.documents, 2);
+}
+
+// The next save dialog opens in the folder of the last print written whole:
+// a print that failed, or was cancelled, leaves it where it was.
+TEST_F(Preview, OnlyAPrintWrittenWholeMovesTheSaveDialogsFolder) {
+    const std::string out = folders.home.file("out"), other = folders.home.file("other");
+    fs::create_directories(out);
+    fs::create_directories(other);
+    rec.choosePdf(out + "/chosen.pdf");
+    const auto& asked = desk.fileDialogs.requests();
+    preview(1, [&](frmPpPreview& f) {
+        const auto print = [&](const std::string& answer) {
+            desk.modal.add<frmPpPrintSetup>([](frmPpPrintSetup& d) { sim::click(d.btnOK); });
+            desk.fileDialogs.answer(answer);
+            sim::click(f.mnuPrint_Print);
+        };
+        print(out + "/one.pdf");
+        rec.jobFails = true;
+        print(other + "/two.pdf");
+        EXPECT_EQ(desk.messages().size(), 1u); // the failure, with its file
+        rec.jobFails = false;
+        print("");
+        ASSERT_EQ(asked.size(), 3u);
+        EXPECT_EQ(fs::path(asked[1].proposed).parent_path(), out);
+        EXPECT_EQ(fs::path(asked[2].proposed).parent_path(), out);
+    });
+    EXPECT_EQ(gfReadIniFile(gstrIniFile, "ComDlg_InitDir", "PdfFolder"), out);
 }
 
 TEST_F(Preview, APrintWhoseOutputCannotBeWrittenWholeSaysSo) {
