@@ -34,6 +34,7 @@ int32_t fieldValue32(std::string_view s) { return text::CLng(fitted(s, -21474836
 
 int32_t storedPlayerNumber(std::string_view s) {
     const std::string_view digits = text::TrimmedView(s);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), digit)) return 0;
     return text::readInt32(digits);
 }
