@@ -52,11 +52,10 @@ int32_t playerNumber(const std::string& value) {
 Result fromTables(const std::string& path, int32_t cells, std::vector<typScorePack>& packs) {
     packs.clear();
     if (gfLoadIniEx(path)) return Result::LoadFailed;
-    const int32_t management = findIniSectionEx("Management");
-    const IniText* counted = management < 0 ? nullptr : findIniValueEx(management, "MaxScoreNo");
-    if (!counted || text::Trim(gfReadIniEx("Management", "MaxScoreNo")).empty()) return Result::NotRead;
+    const std::string counted = text::Trim(gfReadIniEx("Management", "MaxScoreNo"));
+    if (counted.empty()) return Result::NotRead;
     try {
-        const int32_t count = text::readInt32(gfReadIniEx("Management", "MaxScoreNo"));
+        const int32_t count = text::readInt32(counted);
         if (count > kMaxScoreSections) return Result::NotRead;
         for (int32_t k = 1; k <= count; ++k) {
             const std::string section = "Score" + text::Str(k);

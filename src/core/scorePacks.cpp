@@ -43,9 +43,9 @@ PackKey packKey(std::string_view key) {
 // What a game file holds for its packs, gathered in one walk over its lines
 // as the in-memory tables would answer: the count, the first MaxScoreNo of
 // the first section named "Management" (none without either); and for each
-// k the first section
-// named "Score" & k, with the first value of each pack key in it (a missing
-// one reads as ""). The views refer to the file's bytes and decoded lines.
+// k the first section named "Score" & k, with the first value of each pack
+// key in it (a missing one reads as ""). The views refer to the file's bytes
+// and decoded lines.
 class PackSections {
 public:
     struct Keys {

@@ -119,7 +119,7 @@ bool gfSetSeasonVarnel(int16_t intKind, std::vector<SeasonSkippedGame>& skipped)
     // Packs and score rows are made only for the game read last, which stays
     // the current game, as reading and unpacking each game in turn would
     // leave it.
-    int32_t readLast = -1;
+    bool anyRead = false;
     bool unpack = false;
     std::vector<ScorePackReader::PackView> packs;
     const bool failed = season::trapped("gfSetSeasonVarnel", [&] {
@@ -137,7 +137,7 @@ bool gfSetSeasonVarnel(int16_t intKind, std::vector<SeasonSkippedGame>& skipped)
             // Reading a stored game leaves the in-memory tables empty, as
             // gsReadScoreData does.
             if (!gameFilePath(gtypGame).empty()) gsClearIniEx();
-            readLast = g;
+            anyRead = true;
             if (read.result == ScorePackReader::Result::LoadFailed) showIniLoadFailure();
             if (read.result != ScorePackReader::Result::Read) {
                 skipped.push_back({g, SeasonSkippedGame::Reason::Unreadable});
@@ -150,7 +150,7 @@ bool gfSetSeasonVarnel(int16_t intKind, std::vector<SeasonSkippedGame>& skipped)
         });
         return stopped;
     });
-    if (readLast >= 0) ScorePackReader::assignPacks(packs, gtypScorePacks);
+    if (anyRead) ScorePackReader::assignPacks(packs, gtypScorePacks);
     // That game has a playable shape, so its unpacking cannot fail.
     if (unpack) gsUnpackScoreData();
     return failed;
