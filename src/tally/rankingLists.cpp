@@ -37,7 +37,7 @@ void rankingCells(const typGameInfo& game, const std::optional<text::Date>& game
     for (int c = 0; c < game.Round; ++c)
         addResultCell(row, numberOrDash(r.RoundScore[static_cast<size_t>(c)]), AlignCentre, kListGrey);
     addResultCell(row, numberOrDash(r.Strokes), AlignCentre, shade);
-    if (showsHandicap(game))
+    if (hasHandicap(game.HandiCapKind))
         addResultCell(row, played ? handicapShareText(game, r.Handicap, r.RoundsDone) : "-", AlignCentre, shade);
     addResultCell(row, played ? gfFormatTenths(r.Total) : "-", AlignCentre, kListGrey, true);
     addResultCell(row, birthdayText(game, player.born), AlignCentre, shade);
@@ -50,7 +50,7 @@ ListRows rankingRows(const typGameInfo& game, const VbArray<typRankRow>& rows, i
     list.columns = {{"順位", 550}, {"名前", 2500}, {"年令", 550}, {"性別", 550}};
     for (int c = 0; c < game.Round; ++c) list.columns.push_back({game.RoundName(c), 600});
     list.columns.push_back({"実打数", 800});
-    if (showsHandicap(game)) list.columns.push_back({"Hc", 800});
+    if (hasHandicap(game.HandiCapKind)) list.columns.push_back({"Hc", 800});
     list.columns.push_back({"合計", 1000, true});
     list.columns.push_back({"生年月日", 1300});
 
@@ -74,7 +74,7 @@ ListRows rankingRows(const typGameInfo& game, const VbArray<typRankRow>& rows, i
 }
 
 ListTable bestCourseList(const typGameInfo& game, const VbArray<typBestCourseRow>& rows) {
-    const bool hc = showsHandicap(game);
+    const bool hc = hasHandicap(game.HandiCapKind);
     ListTable table;
     table.columns = {{"順位", 550}, {"名前", 2500}, {"年令", 550}, {"性別", 550}, {"", 600}};
     const int32_t holeWidth = game.Hole <= 12 ? 500 : 6500 / game.Hole;

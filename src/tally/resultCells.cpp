@@ -16,8 +16,6 @@ void addResultCell(ListRow& row, std::string text, int32_t alignment, std::optio
     addResultCell(out, std::move(text), alignment, back, bold);
 }
 
-bool showsHandicap(const typGameInfo& game) { return hasHandicap(game.HandiCapKind); }
-
 std::string handicapShareText(const typGameInfo& game, int32_t handicap, int32_t roundsDone) {
     if (game.HandiCapKind == 2) return gfFormatTenths(gameHandicapShare(handicap, roundsDone, game.Round));
     return gfFormatTenths(handicap);

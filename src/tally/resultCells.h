@@ -19,10 +19,6 @@ void addResultCell(ListRowOut& row, std::string text, int32_t alignment = AlignC
 void addResultCell(ListRow& row, std::string text, int32_t alignment = AlignCentre,
                    std::optional<forms::Color> back = std::nullopt, bool bold = false);
 
-// The handicap kind the lists are laid out for: 1 or 2 show an "Hc" column,
-// any other kind counts as none.
-bool showsHandicap(const typGameInfo& game);
-
 // The handicap share a player's total holds, for the "Hc" column: the sum of
 // the complete courses' handicaps (kind 1), or the game handicap scaled to
 // the complete courses, rounded half to even (kind 2).

@@ -1,6 +1,7 @@
 // The team member list (tab 5) and the team results (tab 6).
 #include <algorithm>
 
+#include "core/courseRules.h"
 #include "core/helpers.h"
 #include "core/players.h"
 #include "platform/text/Numbers.h"
@@ -24,7 +25,7 @@ std::string memberResultText(const typGameInfo& game, const typRankRow& m) {
 } // namespace
 
 ListTable teamList(const typGameInfo& game, const VbArray<typRankRow>& members) {
-    const bool hc = showsHandicap(game);
+    const bool hc = hasHandicap(game.HandiCapKind);
     const bool byTotal = game.TeamHowtoRank == 0;
     ListTable table;
     table.columns = {{"No.", 550},  {"チーム", 800}, {"MNo.", 550}, {"名前", 2500}, {"年令", 550},
