@@ -4,6 +4,7 @@
 #include "tally/frmBrenmoor.h"
 
 #include "core/bestCourse.h"
+#include "core/courseRules.h"
 #include "core/gameFile.h"
 #include "core/globals.h"
 #include "core/rankOneGame.h"
@@ -89,7 +90,7 @@ void frmBrenmoor::tabBody_Click() {
 }
 
 void frmBrenmoor::uctGridList_MGCellClick(int32_t lngCol, int32_t) {
-    psScoreEntry(gtypGame.HandiCapKind != 0 && lngCol == scoreHandicapCol(gtypGame) ? 1 : 0);
+    psScoreEntry(hasHandicap(gtypGame.HandiCapKind) && lngCol == scoreHandicapCol(gtypGame) ? 1 : 0);
 }
 
 void frmBrenmoor::uctGridList0_MGCellClick(int32_t lngCol, int32_t lngRow) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/courseRules.h"
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -89,7 +90,7 @@ void frmScore::psCheckHandicap() {
     txtHandicap.setText(gfFormatTenths(hc));
     const int16_t kind = gtypGame.HandiCapKind;
     const int courses = kind == 2 ? 1 : std::min<int>(gtypGame.Round, 10);
-    for (int r = 0; r < courses; ++r) lblHDa[r].setCaption(kind == 1 || kind == 2 ? gfFormatTenths(hc) : "0");
+    for (int r = 0; r < courses; ++r) lblHDa[r].setCaption(hasHandicap(kind) ? gfFormatTenths(hc) : "0");
 }
 
 void frmScore::psSaveScore() {

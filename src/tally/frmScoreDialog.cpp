@@ -2,6 +2,7 @@
 // Cancel, the help boxes and the first focus.
 #include "tally/frmScore.h"
 
+#include "core/courseRules.h"
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "core/iniFile.h"
@@ -35,7 +36,7 @@ void frmScore::Form_Load() {
 void frmScore::Form_Activate() {
     if (mintActivated != 0) return;
     const int16_t kind = gtypGame.HandiCapKind;
-    if ((kind == 1 || kind == 2) && mintOpenMode == 1) txtHandicap.SetFocus();
+    if (hasHandicap(kind) && mintOpenMode == 1) txtHandicap.SetFocus();
     mintActivated = 1;
 }
 

@@ -1,5 +1,7 @@
 #include "tally/scoreLayout.h"
 
+#include "core/courseRules.h"
+
 #include <algorithm>
 
 using namespace scoreDesign;
@@ -8,7 +10,7 @@ ScoreLayout scoreLayout(int16_t hole, int16_t round, int16_t kind) {
     ScoreLayout l{};
     l.quickWidth = holeLeft(hole - 1) + HoleWidth - HoleLeft;
     l.calJDaLeft = holeLeft(hole - 1) + HoleWidth + 60;
-    l.handicap = kind == 1 || kind == 2;
+    l.handicap = hasHandicap(kind);
     l.subtotal = kind == 1;
     l.calHcLeft = l.calJDaLeft + JDaWidth;
     l.calSyokeiLeft = l.calHcLeft + HcWidth;

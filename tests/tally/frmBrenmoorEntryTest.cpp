@@ -70,8 +70,9 @@ TEST_F(TallyEntryTest, TheHandicapColumnOpensHandicapEntryWhenTheGameHasOne) {
         int32_t row;
         bool forHandicap;
     };
-    // Column Hole + 6 = 15: "Hc" with kinds 1 and 2, "合計" with kind 0.
-    const Case cases[] = {{0, 1, false}, {1, 1, true}, {1, 2, true}, {2, 3, true}};
+    // Column Hole + 6 = 15: "Hc" with kinds 1 and 2, "合計" with kind 0 and
+    // with a kind no game carries (a hand-edited file).
+    const Case cases[] = {{0, 1, false}, {1, 1, true}, {1, 2, true}, {2, 3, true}, {3, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " row " << c.row);
         game.handiCapKind = c.kind;
