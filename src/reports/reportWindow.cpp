@@ -92,8 +92,7 @@ bool ReportWindow::trappedPass(const std::string& prefix, const std::function<vo
 }
 
 void ReportWindow::startWalk(const std::string& countText, std::string pageTitleWord) {
-    pageTitleWord_ = std::move(pageTitleWord);
-    setCaption(pageTitleWord_);
+    setCaption(std::move(pageTitleWord));
     lblSeasonTittle.setCaption(gstrPrintTitle1);
     lblScoreTittle.setCaption(gstrPrintTitle2);
     lblEntryNum.setCaption(countText);
@@ -110,7 +109,7 @@ bool ReportWindow::beginRow() {
         ++gintMaxPageNo;
         onPage_ = gintMaxPageNo == gintPrintPageNo;
         if (onPage_) {
-            lblScorePage.setCaption(pageTitleWord_ + "（" + text::Format(gintPrintPageNo, "0") + "/" +
+            lblScorePage.setCaption(Caption() + "（" + text::Format(gintPrintPageNo, "0") + "/" +
                                     text::Format(gintPrintPageCount, "0") + "）");
             lblPage.setCaption("- " + text::Format(gintPrintPageNo, "0") + " -");
         }

@@ -172,7 +172,6 @@ private:
         return array.Load(array.UBound() + 1);
     }
 
-    std::string pageTitleWord_;
     std::vector<forms::Line*> columnRules_;
     int32_t y_ = 0;
     bool onPage_ = false, firstRow_ = false, failed_ = false;
