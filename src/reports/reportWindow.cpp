@@ -128,14 +128,25 @@ forms::Line& ReportWindow::ruleAt(forms::ControlArray<forms::Line>& rules, doubl
 }
 
 forms::Label& ReportWindow::cell(forms::ControlArray<forms::Label>& column, const std::string& caption) {
-    return cell(column, caption, column[0].Left(), column[0].Width());
+    return cell(column, caption, column[0].Left(), column[0].Width(), column[0].Alignment());
 }
 
 forms::Label& ReportWindow::cell(forms::ControlArray<forms::Label>& column, const std::string& caption, double left,
                                  double width) {
+    return cell(column, caption, left, width, column[0].Alignment());
+}
+
+forms::Label& ReportWindow::cell(forms::ControlArray<forms::Label>& column, const std::string& caption,
+                                 int16_t alignment) {
+    return cell(column, caption, column[0].Left(), column[0].Width(), alignment);
+}
+
+forms::Label& ReportWindow::cell(forms::ControlArray<forms::Label>& column, const std::string& caption, double left,
+                                 double width, int16_t alignment) {
     forms::Label& label = newElement(column);
     label.setTop(y_ + TextOffset);
     label.Move(left, label.Top(), width, label.Height());
+    label.setAlignment(alignment);
     label.setForeColor(forms::vbBlack);
     label.setCaption(caption);
     label.setVisible(true);

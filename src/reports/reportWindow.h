@@ -127,11 +127,16 @@ protected:
     // A horizontal rule of another array at `y`, with its template's x,
     // black and visible.
     forms::Line& ruleAt(forms::ControlArray<forms::Line>& rules, double y);
-    // A cell of the row: a new element of the column, black and visible.
+    // A cell of the row: a new element of the column, black and visible, at
+    // the column's left, width and alignment. cell() keeps its caption clear
+    // of the column rules (keepClearOfRules), so the caption, left, width and
+    // alignment it is given are final: none of them changes afterwards.
     forms::Label& cell(forms::ControlArray<forms::Label>& column, const std::string& caption);
     // A cell of a column laid out at run time, at its own left and width.
     forms::Label& cell(forms::ControlArray<forms::Label>& column, const std::string& caption, double left,
                        double width);
+    // A cell with an alignment of its own.
+    forms::Label& cell(forms::ControlArray<forms::Label>& column, const std::string& caption, int16_t alignment);
     // Set-up before the walk, on every load (the counting load too): a rule
     // between columns laid out at run time, from its template's Y1, which
     // reaches down to the end of the requested page with the linTate.
@@ -165,6 +170,8 @@ protected:
 
 private:
     void Form_Load() override;
+    forms::Label& cell(forms::ControlArray<forms::Label>& column, const std::string& caption, double left, double width,
+                       int16_t alignment);
     void keepClearOfRules(forms::Label& label) const;
     void endPage();
     template <class T>

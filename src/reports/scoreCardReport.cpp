@@ -44,11 +44,12 @@ void ScoreCardReport::courseLine(const typGameInfo& game, const CourseRow& row, 
     long long strokes = 0;
     bool missing = false;
     for (int16_t k = 0; k < holeColumns_; ++k) {
-        forms::Label& hole = cell(lblScore, "／", left_ + k * w_, w_);
-        hole.setTop(top);
-        if (k >= game.Hole) continue; // a hole this game does not have
+        if (k >= game.Hole) { // a hole this game does not have
+            cell(lblScore, "／", left_ + k * w_, w_).setTop(top);
+            continue;
+        }
         const std::string_view text = row.Holes(k);
-        hole.setCaption(reportHoleText(text));
+        cell(lblScore, reportHoleText(text), left_ + k * w_, w_).setTop(top);
         if (holeCounts(text)) strokes += holeStrokes(text);
         else missing = true;
     }

@@ -84,11 +84,7 @@ void frmPfPersonRanking::layOutRow(const typRankRow& row) {
     cell(lblNo, text::Format(row.Rank, "0"));
     forms::Label& name = cell(lblName, gfGetPlayerName(row.IDNo));
     endNameBeforeAge(name, cell(lblAge, ageGenderText(row.IDNo)));
-    for (int k = 0; k < gtypGame.Round; ++k) {
-        forms::Label& course = cell(lblRound, numberOrDash(row.RoundScore(k)));
-        course.setLeft(CoursesLeft + k * w_);
-        course.setWidth(w_);
-    }
+    for (int k = 0; k < gtypGame.Round; ++k) cell(lblRound, numberOrDash(row.RoundScore(k)), CoursesLeft + k * w_, w_);
     cell(lblJituDa, numberOrDash(row.Strokes));
     cell(lblHits, rankHandicapText(row));
     cell(lblGoukei, row.Strokes == 0 ? "-" : gfFormatTenths(row.Total));

@@ -89,11 +89,7 @@ void frmPfRoundRanking::layOutRow(const typBestCourseRow& row) {
     forms::Label& name = cell(lblName, gfGetPlayerName(row.IDNo));
     endNameBeforeAge(name, cell(lblAge, ageGenderText(row.IDNo)));
     cell(lblRound, played ? gtypGame.RoundName(row.RoundNo - 1) : std::string("-"));
-    for (int h = 0; h < gtypGame.Hole; ++h) {
-        forms::Label& hole = cell(lblScore, reportHoleText(row.Holes(h)));
-        hole.setLeft(HolesLeft + h * w_);
-        hole.setWidth(w_);
-    }
+    for (int h = 0; h < gtypGame.Hole; ++h) cell(lblScore, reportHoleText(row.Holes(h)), HolesLeft + h * w_, w_);
     cell(lblJituDa, numberOrDash(row.Strokes));
     cell(lblHits, !hasHandicap(gtypGame.HandiCapKind) ? "" : played ? gfFormatTenths(row.Handicap) : "-");
     cell(lblSyokei, played ? gfFormatTenths(row.Total) : "-");

@@ -50,9 +50,9 @@ bool frmPfSeasonPersonalGameInfo::pfDataSet() {
                                    "x" + text::Format(game.Round, "0") + ")");
                 cell(lblGameTittle, game.Tittle);
                 // No course or series: a dash in the middle of the cell.
-                if (game.CourceID < 1) cell(lblCource, "-").setAlignment(forms::vbCenter);
+                if (game.CourceID < 1) cell(lblCource, "-", forms::vbCenter);
                 else cell(lblCource, registryName(gstrCourceFile, "Cource", game.CourceID));
-                if (game.SeriesID < 1) cell(lblSeries, "-").setAlignment(forms::vbCenter);
+                if (game.SeriesID < 1) cell(lblSeries, "-", forms::vbCenter);
                 else cell(lblSeries, registryName(gstrSeriesFile, "Series", game.SeriesID));
             }
             endRow(j == glngSeasonGameRowsMax(), GameRowHeight, GameRowHeight);
