@@ -160,15 +160,15 @@ forms::Label& ReportWindow::cell(forms::ControlArray<forms::Label>& column, cons
 // two pixels before it; any other prints where it always did.
 void ReportWindow::keepClearOfRules(forms::Label& label) const {
     const double left = label.Left(), right = left + label.Width();
+    const double text = forms::documentMetrics().textWidth(label.font(), label.Caption());
+    double from = left;
+    if (text < right - left)
+        from = label.Alignment() == forms::vbRightJustify ? right - text
+               : label.Alignment() == forms::vbCenter     ? left + (right - left - text) / 2
+                                                          : left;
     for (const forms::Line& rule : linTate) {
         const double x = rule.X1();
         if (!rule.Visible() || rule.X2() != x || x <= left || x >= right) continue;
-        const double text = forms::documentMetrics().textWidth(label.font(), label.Caption());
-        double from = left;
-        if (text < right - left)
-            from = label.Alignment() == forms::vbRightJustify ? right - text
-                   : label.Alignment() == forms::vbCenter     ? left + (right - left - text) / 2
-                                                              : left;
         if (from >= x || from + text <= x) continue;
         constexpr double Clearance = 2 * forms::TwipsPerPixel;
         if (x - left >= right - x) label.setWidth(x - Clearance - left);
