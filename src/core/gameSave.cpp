@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -82,12 +81,9 @@ int32_t nextGameNumber() {
     int32_t number = counter > 0 && counter < std::numeric_limits<int32_t>::max() ? counter : 0;
     const std::vector<int32_t> stored = storedGameNumbers(std::numeric_limits<int32_t>::max());
     if (!stored.empty()) number = std::max(number, stored.back());
-    std::error_code ec;
     do {
         number = text::CLng(static_cast<double>(number) + 1);
-    } while (std::filesystem::exists(std::filesystem::symlink_status(files::joinPath(gstrGamesFolder,
-                                                                                     gameFileName(number)),
-                                                                     ec)));
+    } while (files::entryExists(files::joinPath(gstrGamesFolder, gameFileName(number))));
     return number;
 }
 

@@ -74,8 +74,7 @@ std::string startFolder() {
 // "<base>.pdf" in `folder`, or "<base> (2).pdf" and on when taken.
 std::string freeName(const std::string& folder, const std::string& base) {
     std::string path = files::joinPath(folder, base + ".pdf");
-    std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(path, ec)); ++n)
+    for (int n = 2; files::entryExists(path); ++n)
         path = files::joinPath(folder, base + " (" + std::to_string(n) + ").pdf");
     return path;
 }
@@ -86,8 +85,7 @@ std::string freeName(const std::string& folder, const std::string& base) {
 bool writable(const std::string& path) {
     const std::string why = files::whyNotWritable(path);
     if (why.empty()) return true;
-    std::error_code ec;
-    const std::string what = fs::exists(fs::symlink_status(path, ec))
+    const std::string what = files::entryExists(path)
                                  ? "この PDF ファイルには書き込めません。\r\n" + path
                                  : "このフォルダには書き込めません。\r\n" + fs::path(path).parent_path().string();
     forms::MsgBox(what + "\r\n" + why, forms::vbOKOnly, std::string("エラー"));

@@ -40,6 +40,9 @@ std::string whyNotWritable(const std::string& path);
 // write removes what it made.
 bool createFile(const std::string& path, std::string_view bytes);
 bool fileExists(const std::string& path);
+// Whether anything is at the path: a file, a folder or a link, even one that
+// leads nowhere. A new file can take the name only when nothing is there.
+bool entryExists(const std::string& path);
 // The size in bytes of the regular file at the path; nullopt when there is none.
 std::optional<std::uintmax_t> fileSize(const std::string& path);
 

@@ -233,6 +233,12 @@ TEST_F(FileOps, FoldersAndExistence) {
     EXPECT_TRUE(files::fileExists(path));
     EXPECT_FALSE(files::folderExists(path));
     EXPECT_FALSE(files::makeFolder(path + "/sub")); // under a file
+    // A name is taken by a file, a folder and a link, even a dangling one.
+    const std::string dangling = home.file("data/dangling");
+    ASSERT_EQ(::symlink(home.file("data/none").c_str(), dangling.c_str()), 0);
+    for (const std::string& taken : {path, deep, dangling}) EXPECT_TRUE(files::entryExists(taken)) << taken;
+    EXPECT_FALSE(files::entryExists(home.file("data/none")));
+    EXPECT_FALSE(files::entryExists(path + "/sub"));
     // A folder, a path below a file and a missing file are no file to read.
     for (const std::string& none : {deep, path + "/sub", home.file("none")}) {
         files::ReadFailure failure = files::ReadFailure::None;
