@@ -58,9 +58,7 @@ void PrinterDialog::btnOK_Click() {
         }
         // Refused now, not at the print: a name without its folder, below a
         // file, in a missing or read-only folder, a folder itself.
-        if (const std::string why = whyNoPdfFile(path); !why.empty()) {
-            forms::MsgBox("この PDF ファイルには書き込めません。\r\n" + path + "\r\n" + why, forms::vbOKOnly,
-                          std::string("エラー"));
+        if (!typedPdfFileAccepted(path)) {
             txtPdf.SetFocus();
             return;
         }

@@ -79,18 +79,25 @@ std::string freeName(const std::string& folder, const std::string& base) {
     return path;
 }
 
-// The save dialog's check: a file no PDF can be written into is refused,
-// naming what is in the way: the folder that takes no new file, or the
-// file itself (a read-only file, a folder).
-bool writable(const std::string& path) {
-    const std::string why = files::whyNotWritable(path);
+// What a refusal names: the PDF file, or what is in the way of it (the file
+// when one is there, else its folder, which takes no new file).
+enum class Blame { File, WhatIsInTheWay };
+
+// True when `why` says nothing against the PDF file at `path`; else a box
+// names what cannot be written and says why.
+bool accepted(const std::string& path, const std::string& why, Blame blame) {
     if (why.empty()) return true;
-    const std::string what = files::entryExists(path)
+    const std::string what = blame == Blame::File || files::entryExists(path)
                                  ? "この PDF ファイルには書き込めません。\r\n" + path
                                  : "このフォルダには書き込めません。\r\n" + fs::path(path).parent_path().string();
     forms::MsgBox(what + "\r\n" + why, forms::vbOKOnly, std::string("エラー"));
     return false;
 }
+
+// The save dialog's check: a file no PDF can be written into is refused,
+// naming what is in the way: the folder that takes no new file, or the
+// file itself (a read-only file, a folder).
+bool writable(const std::string& path) { return accepted(path, files::whyNotWritable(path), Blame::WhatIsInTheWay); }
 
 } // namespace
 
@@ -126,7 +133,9 @@ void rememberPrintFolder() {
 
 void proposePrintFile(std::string path) { typedName = std::move(path); }
 
-std::string whyNoPdfFile(const std::string& path) {
-    if (!fs::path(path).is_absolute()) return "フォルダから始まる名前（「/」で始まる名前）を入力してください。";
-    return files::whyNotWritable(path);
+bool typedPdfFileAccepted(const std::string& path) {
+    const std::string why = fs::path(path).is_absolute()
+                                ? files::whyNotWritable(path)
+                                : "フォルダから始まる名前（「/」で始まる名前）を入力してください。";
+    return accepted(path, why, Blame::File);
 }

@@ -27,7 +27,7 @@ void rememberPrintFolder();
 // next print's save dialog ("" proposes none).
 void proposePrintFile(std::string path);
 
-// Why no print can go into the PDF file typed as `path`: a name that does
-// not start from the root folder ("/"), or why the file cannot be written
-// (files::whyNotWritable). "" when it can.
-std::string whyNoPdfFile(const std::string& path);
+// Whether a print can go into the PDF file typed as `path`. Not when the name
+// does not start from the root folder ("/") or the file cannot be written
+// (files::whyNotWritable): a box then names the file and says why.
+bool typedPdfFileAccepted(const std::string& path);
