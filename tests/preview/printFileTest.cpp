@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "platform/files/FileOps.h"
 #include "platform/forms/Form.h"
 #include "preview/printFile.h"
 #include "support/TempHome.h"
+#include "support/files/FileFaults.h"
 #include "support/forms/RecordingPrinter.h"
 #include "support/forms/TestDesktop.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,6 +50,48 @@ TEST(PrintFile, TheProposedNameSaysWhichReportItIs) {
         EXPECT_FALSE(askPrintFile(report));
         EXPECT_EQ(desk.fileDialogs.requests().back().proposed, docs + c.name);
     }
+    EXPECT_EQ(rec.documents, 0);
+}
+
+// The save dialog refuses a name no PDF can be written into before it
+// closes, naming what is in the way and why, and stays open.
+TEST(PrintFile, TheSaveDialogRefusesWhatCannotBeWritten) {
+    testsupport::TempHome home;
+    forms::doubles::TestDesktop desk;
+    forms::doubles::RecordingPrinter rec;
+    rec.choosePdf(home.file("Documents/chosen.pdf"));
+    const std::string noWrites = home.file("ro"), readOnly = home.file("old.pdf"), folder = home.file("folder.pdf");
+    fs::create_directories(noWrites);
+    fs::create_directories(folder);
+    testsupport::writeBytes(readOnly, "%PDF-1.4");
+    // No write bit at all marks a file read-only, for root too.
+    fs::permissions(readOnly, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    struct Case {
+        std::string answer, prompt;
+    };
+    const Case cases[] = {
+        // Tests run as root: the folder takes no new file through a fault.
+        {noWrites + "/順位.pdf",
+         "このフォルダには書き込めません。\r\n" + noWrites + "\r\n" + files::describeFailure(EACCES)},
+        {readOnly, "この PDF ファイルには書き込めません。\r\n" + readOnly + "\r\n" + files::describeFailure(EACCES)},
+        {folder, "この PDF ファイルには書き込めません。\r\n" + folder + "\r\n" + files::describeFailure(EISDIR)},
+    };
+    files::fault::arm(files::fault::Kind::Open, 0, -1, "/ro/");
+    forms::Form report("report");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        desk.boxes.clear();
+        desk.fileDialogs.answer(c.answer);
+        // Refused, the dialog waits for another name; the person cancels.
+        EXPECT_FALSE(askPrintFile(report));
+        EXPECT_EQ(desk.messages().size(), 1u);
+        EXPECT_EQ(desk.lastMessage().prompt, c.prompt);
+        EXPECT_EQ(desk.lastMessage().title, "エラー");
+    }
+    files::fault::clear();
+    EXPECT_TRUE(fs::is_empty(noWrites));
+    EXPECT_EQ(testsupport::readBytes(readOnly), "%PDF-1.4");
     EXPECT_EQ(rec.documents, 0);
 }
 
