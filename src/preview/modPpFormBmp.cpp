@@ -181,6 +181,11 @@ void psDrawLabel(Surface& t, const forms::Label& label) {
     };
     // True when a line at y would print: its middle lies above the bottom edge.
     const auto holds = [&](double y, double lineHeight) { return y + lineHeight / 2 < top + height; };
+    // True when the line at the current y, `lineHeight` high, is the last
+    // that prints and "…" fits to end it.
+    const auto lastWithEllipsis = [&](double lineHeight) {
+        return !holds(t.CurrentY() + lineHeight, lineHeight) && t.TextWidth("…") <= width;
+    };
     t.setCurrentY(top);
     long start = 1;
     double lineHeight = 0;
@@ -198,6 +203,11 @@ void psDrawLabel(Surface& t, const forms::Label& label) {
             line = rest;
         } else if (start == 1 && unbroken && printedCondensed(t, label, lineWidth)) {
             return;
+        } else if (rest.find_first_of("\r\n") == std::string_view::npos &&
+                   lastWithEllipsis(std::max(t.TextHeight(rest), 1.0))) {
+            // A rest of one line too wide for the last line that prints is
+            // elided below whatever line grew from it: none is grown (an
+            // empty line is as high as any other of one line).
         } else {
             bool broken = false;
             for (;;) {
@@ -221,7 +231,7 @@ void psDrawLabel(Surface& t, const forms::Label& label) {
         // character ends at its bottom edge.
         lineHeight = std::max(t.TextHeight(line), 1.0);
         std::string shortened;
-        if (start <= h && !holds(t.CurrentY() + lineHeight, lineHeight) && t.TextWidth("…") <= width) {
+        if (start <= h && lastWithEllipsis(lineHeight)) {
             shortened =
                 forms::elided(rest.substr(0, breakAt), width, [&](std::string_view s) { return t.TextWidth(s); });
             line = shortened;
