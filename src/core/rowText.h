@@ -11,9 +11,10 @@
 // without touching their texts one by one. A text of up to kInlineSize bytes
 // is kept in place; a longer one points to one kept copy of it, shared by
 // every row with the same text and kept while the program runs. Long ones
-// are rare and few: dates and team names are short, and hole texts are
-// strokes the program writes as short numbers, so a long one only comes from
-// a damaged or hand-edited game file. It reads as the text it was given,
+// are few: dates are short, hole texts are strokes the program writes as
+// short numbers (a long one only comes from a hand-edited game file), and a
+// team name of more than five full-width characters, common in Japanese, is
+// kept once however many rows carry it. It reads as the text it was given,
 // exactly.
 class RowText {
 public:

@@ -79,9 +79,9 @@ frmMain::frmMain()
     cobHoleRound.Move(1740, 1140, 2715, 390);
     for (ComboBox* c : {&cobSeason, &cobCource, &cobHoleRound}) c->setStyle(vbComboDropdownList);
     placeButton(btnPeriod, "期間", 4920, 1140, 975, 375);
-    // The gothic face here sets digits wider than the original one did: the
-    // period gets the room from the button to the frame's edge, so that
-    // "H22/01/11　～　H22/12/12" shows whole.
+    // The gothic face here sets digits wider than the window's layout
+    // assumes: the period gets the room from the button to the frame's edge,
+    // so that "H22/01/11　～　H22/12/12" shows whole.
     lblPeriod.Move(5970, 1260, 3180, 225);
 
     placeButton(btnSeasonPrint, "集計/印刷", 10200, 840, 1395, 915);
