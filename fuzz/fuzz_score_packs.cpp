@@ -2,15 +2,17 @@
 // same bytes, ScorePackReader must give exactly what gfLoadIniEx and
 // gfReadIniEx give when the score sections are read from them one by one,
 // including where the file is refused (no count, a counted section missing,
-// a value that does not fit, a section without a player number of plain
-// digits, cells past the game's shape, a load that fails). The first two bytes choose the game's
-// shape; the rest is the file.
+// a section numbered past the count, a value that does not fit, a section
+// without a player number of plain digits, cells past the game's shape, a
+// load that fails). The first two bytes choose the game's shape; the rest is
+// the file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzDataFolder.h"
@@ -48,6 +50,16 @@ int32_t playerNumber(const std::string& value) {
     return text::readInt32(digits);
 }
 
+// Whether a section of the tables is named "Score" & k (plain digits, no
+// leading zero) for a k past `count`, however many digits k has.
+bool scoreSectionPast(const std::string_view name, int32_t count) {
+    const std::string_view prefix = "Score";
+    if (!name.starts_with(prefix) || name.size() == prefix.size()) return false;
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    return digits.size() > 10 || std::stoll(std::string(digits)) > count;
+}
+
 // The packs as the tables give them, read in the order the reader reads.
 Result fromTables(const std::string& path, int32_t cells, std::vector<typScorePack>& packs) {
     packs.clear();
@@ -68,7 +80,8 @@ Result fromTables(const std::string& path, int32_t cells, std::vector<typScorePa
             if (pack.IDNo < 1 || filledPast(pack.Holes, cells)) return Result::NotRead;
             packs.push_back(std::move(pack));
         }
-        if (findIniSectionEx("Score" + text::Str(std::max(count, 0) + 1)) >= 0) return Result::NotRead;
+        for (int32_t i = 0; i <= mlngIniSectionsMax; ++i)
+            if (scoreSectionPast(mtypIniSections[static_cast<std::size_t>(i)].Name, count)) return Result::NotRead;
     } catch (const std::exception&) {
         return Result::NotRead;
     }

@@ -47,8 +47,8 @@ public:
     // How a read ended: NotRead when the file is missing or damaged;
     // LoadFailed when it could not be read or is no INI file (the caller
     // puts the mouse pointer back, as a failed load does). A file is damaged
-    // when a score section that "MaxScoreNo" counts is missing or one follows
-    // the last it counts (section names match exactly, as the in-memory
+    // when a score section that "MaxScoreNo" counts is missing or one is
+    // numbered past the count (section names match exactly, as the in-memory
     // reader matches them), a value does not fit, a section has no player
     // number of 1 or more under the exact key "IDNo", or a pack holds a
     // non-blank cell past the game's Hole x Round cells. Reading such a game

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,18 +45,21 @@ double fieldNumber(std::string_view s);
 int16_t fieldValue16(std::string_view s);
 int32_t fieldValue32(std::string_view s);
 
-// k of a section named prefix & k, k as the program writes it (plain digits,
-// no sign, no leading zero), for k from 1 to highest; 0 for any other name.
+// Whether a section is named prefix & k, k as the program writes it (plain
+// digits, no sign, no leading zero), whatever its number.
+inline bool numberedSection(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || !name.starts_with(prefix) || name[prefix.size()] == '0') return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// k of a section named prefix & k (numberedSection), for k from 1 to
+// highest; 0 for any other name.
 inline int32_t sectionNumber(std::string_view name, std::string_view prefix, int32_t highest) {
     constexpr std::size_t kMostDigits = 10;
-    if (name.size() <= prefix.size() || name.size() > prefix.size() + kMostDigits || !name.starts_with(prefix) ||
-        name[prefix.size()] == '0')
-        return 0;
+    if (name.size() > prefix.size() + kMostDigits || !numberedSection(name, prefix)) return 0;
     int64_t k = 0;
-    for (char c : name.substr(prefix.size())) {
-        if (c < '0' || c > '9') return 0;
-        k = k * 10 + (c - '0');
-    }
+    for (char c : name.substr(prefix.size())) k = k * 10 + (c - '0');
     return k <= highest ? static_cast<int32_t>(k) : 0;
 }
 

@@ -26,7 +26,9 @@ namespace {
 // The cells a score row holds.
 constexpr int32_t kRowHoles = static_cast<int32_t>(sizeof(typScoreData::Holes) / sizeof(typScoreData::Holes[0]));
 
-int32_t scoreNumber(std::string_view name) { return sectionNumber(name, "Score", kMaxScoreSections); }
+constexpr std::string_view kScorePrefix = "Score";
+
+int32_t scoreNumber(std::string_view name) { return sectionNumber(name, kScorePrefix, kMaxScoreSections); }
 
 // The keys of a pack, in the order they are converted.
 enum PackKey { kIDNo, kHoles, kTeamID, kHandicap, kPackKeys };
@@ -58,6 +60,7 @@ public:
     // is given back.
     void clear() {
         count_.reset();
+        pastEveryCount_ = false;
         management_ = Where::Before;
         current_ = nullptr;
         sections_.clear();
@@ -85,8 +88,12 @@ public:
     }
 
     std::optional<std::string_view> count() const { return count_; }
-    // The highest k of a section "Score" & k: no more packs than that can be read.
+    // The highest k of a section "Score" & k up to kMaxScoreSections: no
+    // more packs than that can be read.
     std::size_t sections() const { return sections_.size(); }
+    // Whether a section "Score" & k has a k past kMaxScoreSections, and so
+    // past any count a game file may hold.
+    bool pastEveryCount() const { return pastEveryCount_; }
     // The keys of "Score" & k (k from 1); all empty when there is no such section.
     const Keys& pack(int32_t k) const {
         static const Keys none;
@@ -122,7 +129,10 @@ private:
             return;
         }
         const int32_t k = scoreNumber(name);
-        if (k == 0) return;
+        if (k == 0) {
+            if (numberedSection(name, kScorePrefix)) pastEveryCount_ = true;
+            return;
+        }
         if (static_cast<std::size_t>(k) > sections_.size()) sections_.resize(static_cast<std::size_t>(k));
         Keys& keys = sections_[static_cast<std::size_t>(k) - 1];
         if (keys.present) return; // a later section of the same name is never looked at
@@ -131,6 +141,7 @@ private:
     }
 
     std::optional<std::string_view> count_;
+    bool pastEveryCount_ = false;
     Where management_ = Where::Before;
     Keys* current_ = nullptr;
     std::vector<Keys> sections_;
@@ -208,10 +219,12 @@ ScorePackReader::Result ScorePackReader::readViews(const std::string& path, int3
             if (pack.IDNo < 1 || fastRead::filledPast(ScoreCells(pack.Holes), cells)) return Result::NotRead;
             packs.push_back(pack);
         }
-        // A score section right after the last one counted: the count is
-        // damaged or stale (the save writes it with its sections in one go),
-        // and the players it leaves out would be lost at the next save.
-        if (file.pack(std::max(count, 0) + 1).present) return Result::NotRead;
+        // A score section numbered past the count, by one or by any number:
+        // the count is damaged or stale (the save writes it with its
+        // sections in one go), and the players it leaves out would be lost
+        // at the next save.
+        if (file.sections() > static_cast<std::size_t>(std::max(count, 0)) || file.pastEveryCount())
+            return Result::NotRead;
     } catch (const std::exception&) {
         return Result::NotRead;
     }

@@ -227,7 +227,17 @@ std::optional<std::vector<typScorePack>> packsFromTables(const std::string& path
             return std::nullopt;
         }
     }
-    const bool sectionPastCount = findIniSectionEx("Score" + std::to_string(std::max(count, 0) + 1)) >= 0;
+    // A section "Score" & k, k plain digits without a leading zero, past the
+    // count by any number.
+    const auto pastCount = [count](std::string_view name) {
+        const std::string_view k = name.substr(std::min<std::size_t>(name.size(), 5));
+        return name.starts_with("Score") && !k.empty() && k[0] != '0' &&
+               k.find_first_not_of("0123456789") == std::string_view::npos &&
+               (k.size() > 10 || std::stoll(std::string(k)) > count);
+    };
+    const bool sectionPastCount =
+        std::any_of(mtypIniSections.begin(), mtypIniSections.begin() + (mlngIniSectionsMax + 1),
+                    [&](const typIniSection& section) { return pastCount(section.Name); });
     gsClearIniEx();
     if (sectionPastCount) return std::nullopt;
     return packs;
@@ -282,6 +292,10 @@ TEST_F(GameFileTest, ScoreSectionsReadAsTheInMemoryTablesAnswer) {
         {"a CR at the very end", written.substr(0, written.size() - 1)},
         {"another Management section", written + "[Management]\r\nMaxScoreNo=1\r\n"},
         {"a section number past the count", replaced("[Score3]", "[Score4]")},
+        {"a section after a gap past the count", written + "[Score5]\r\nIDNo=5\r\n"},
+        {"a section past every count", written + "[Score32768]\r\nIDNo=5\r\n"},
+        {"a section past 32 bits", written + "[Score99999999999]\r\nIDNo=5\r\n"},
+        {"a section of the count's number with letters", written + "[Score4a]\r\nIDNo=5\r\n"},
         {"an equals sign in a value", replaced("TeamID=A", "TeamID=A=B")},
         {"Japanese far into a long value", replaced("TeamID=A", "TeamID=ABCDEFGHIJKLMNOPQRSTUVWXYZ\x82\xa0")},
         {"a longer key of the same start", replaced("Handicap=0", "Handicaps=0\r\nHandicap=1")},

@@ -19,6 +19,10 @@ TEST_F(MainWindowTest, AGameWithAPackItCannotHoldIsRefusedEverywhereAndLeftAsItI
         bytes.replace(bytes.find(from), from.size(), to);
         return bytes;
     };
+    // Game 1 counts its two players; the count at its highest, every
+    // section it names there, and one more.
+    std::string fullest = edited("MaxScoreNo=2", "MaxScoreNo=32767");
+    for (int32_t k = 3; k <= 32768; ++k) fullest += "[Score" + std::to_string(k) + "]\r\nIDNo=1\r\nHoles=3,\r\n";
     const struct {
         const char* what;
         std::string bytes;
@@ -38,6 +42,9 @@ TEST_F(MainWindowTest, AGameWithAPackItCannotHoldIsRefusedEverywhereAndLeftAsItI
                                                                            "2",
                                                                            8))},
         {"strokes past the courses", edited("Round=4", "Round=3")},
+        {"a score section after a gap past the count", whole + "[Score4]\r\nIDNo=1\r\nHoles=3,\r\n"},
+        {"a score section past the highest count", fullest},
+        {"a score section numbered past 32 bits", whole + "[Score99999999999]\r\nIDNo=1\r\nHoles=3,\r\n"},
         {"a fraction of holes", edited("Hole=9", "Hole=4.5")},
         {"emptied", "", true},
         {"emptied but for a blank line", "\r\n", true},
