@@ -123,32 +123,35 @@ bool gfSetSeasonVarnel(int16_t intKind, std::vector<SeasonSkippedGame>& skipped)
     bool unpack = false;
     std::vector<ScorePackReader::PackView> packs;
     const bool failed = season::trapped("gfSetSeasonVarnel", [&] {
-        bool stopped = false;
-        season::readSeasonGames(intKind, gtypSeasonScores, packs, [&](int32_t i, const season::GameRead& read) {
+        season::makeRoomForRows(gtypSeasonScores);
+        for (int32_t i = 0; i <= glngSeasonGamesMax(); ++i) {
             const int32_t g = glngSeasonGames.item(i);
             gtypGame = season::gatheredGame(gtypGames.item(g));
             // A game left out leaves no rows of an earlier game behind.
             unpack = false;
             gtypScores.clear();
-            if (!read.read) {
+            if (!isPlayableShape(gtypGame)) {
                 skipped.push_back({g, SeasonSkippedGame::Reason::Shape});
-                return false;
+                continue;
             }
             // Reading a stored game leaves the in-memory tables empty, as
             // gsReadScoreData does.
             if (!gameFilePath(gtypGame).empty()) gsClearIniEx();
             anyRead = true;
-            if (read.result == ScorePackReader::Result::LoadFailed) showIniLoadFailure();
-            if (read.result != ScorePackReader::Result::Read) {
+            const ScorePackReader::Result read = season::readSeasonGame(gtypGame, packs);
+            if (read == ScorePackReader::Result::LoadFailed) showIniLoadFailure();
+            if (read != ScorePackReader::Result::Read) {
                 skipped.push_back({g, SeasonSkippedGame::Reason::Unreadable});
-                return false;
+                continue;
             }
             unpack = true;
-            if (read.error)
-                stopped = season::trapped("pfReadSeasonScore", [&]() -> bool { std::rethrow_exception(read.error); });
-            return stopped;
-        });
-        return stopped;
+            if (season::trapped("pfReadSeasonScore", [&] {
+                    season::appendSeasonRows(gtypGame, g, intKind, packs, gtypSeasonScores);
+                    return false;
+                }))
+                return true;
+        }
+        return false;
     });
     if (anyRead) ScorePackReader::assignPacks(packs, gtypScorePacks);
     // That game has a playable shape, so its unpacking cannot fail.

@@ -1,4 +1,4 @@
-// Reading the selected games into season rows, game after game.
+// Reading the selected games into season rows.
 #include "core/seasonRead.h"
 
 #include <algorithm>
@@ -102,31 +102,8 @@ private:
 
 using PackView = ScorePackReader::PackView;
 
-// Appends to rows the season rows of a game (game index g) from its packs
-// (one per player, as unpacking would give the player's Round score rows),
-// under the gathering kind. A run-time error (an overflow) leaves the rows
-// before it.
-void appendGameRows(const typGameInfo& game, int32_t g, int16_t kind, const std::vector<PackView>& packs,
-                    VbArray<typSeasonScore>& rows) {
-    if (kind < 1 || kind > 14) return;
-    GameRows builder(game);
-    // Every row of the game starts as a copy of this one.
-    typSeasonScore blank;
-    blank.Date = game.Date;
-    blank.GameIndex = g;
-    for (const PackView& pack : packs) {
-        typSeasonScore row = blank;
-        const bool wanted = kind == 5 ? builder.bestCourseRow(pack, row) : builder.gameRow(pack, row, kind == 2);
-        if (!wanted) continue;
-        row.IDNo = pack.IDNo;
-        row.TeamID = pack.TeamID;
-        rows.push_back(row);
-    }
-}
-
 // The selected game i (from 0) as the gathering reads it; none when the
-// selection names no listed game (the caller raises the subscript error
-// when it takes it).
+// selection names no listed game.
 std::optional<typGameInfo> selectedGame(int32_t i) {
     if (i < 0 || i > glngSeasonGamesMax()) return std::nullopt;
     const int32_t g = glngSeasonGames[static_cast<std::size_t>(i)];
@@ -151,23 +128,6 @@ std::size_t rowsPromised(int32_t i) {
     return static_cast<std::size_t>(std::min(players, *size / kLeastRowBytes));
 }
 
-// Reads selected game i with `reader` and appends its rows.
-GameRead readSelectedGame(int32_t i, int16_t kind, ScorePackReader& reader, std::vector<PackView>& packs,
-                          VbArray<typSeasonScore>& rows) {
-    GameRead read;
-    const std::optional<typGameInfo> game = selectedGame(i);
-    if (!game || !isPlayableShape(*game)) return read;
-    read.read = true;
-    read.result = reader.readViews(gameFilePath(*game), gameCells(*game), packs);
-    if (read.result != ScorePackReader::Result::Read) return read;
-    try {
-        appendGameRows(*game, glngSeasonGames[static_cast<std::size_t>(i)], kind, packs, rows);
-    } catch (...) {
-        read.error = std::current_exception();
-    }
-    return read;
-}
-
 } // namespace
 
 typGameInfo gatheredGame(const typGameInfo& listed) {
@@ -176,25 +136,42 @@ typGameInfo gatheredGame(const typGameInfo& listed) {
     return game;
 }
 
-void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows, std::vector<PackView>& packs,
-                     const std::function<bool(int32_t i, const GameRead& read)>& take) {
-    const int32_t games = glngSeasonGamesMax() + 1;
-    // Room at once for every row the games can give, so that the rows are
-    // never moved as they grow; where even that cannot be had, they grow as
-    // they come. New room takes large pages: in a fresh process the rows are
-    // the most memory a gathering writes for the first time.
+void makeRoomForRows(VbArray<typSeasonScore>& rows) {
+    // Where even that cannot be had, the rows grow as they come. New room
+    // takes large pages: in a fresh process the rows are the most memory a
+    // gathering writes for the first time.
     std::size_t promised = 0;
-    for (int32_t i = 0; i < games; ++i) promised += rowsPromised(i);
+    for (int32_t i = 0; i <= glngSeasonGamesMax(); ++i) promised += rowsPromised(i);
     try {
         const std::size_t had = rows.capacity();
         rows.reserve(rows.size() + promised);
         if (rows.capacity() != had) files::preferLargePages(rows.data(), rows.capacity() * sizeof(typSeasonScore));
     } catch (const std::bad_alloc&) {
     }
-    // Between gatherings the reader keeps its buffers.
+}
+
+ScorePackReader::Result readSeasonGame(const typGameInfo& game, std::vector<PackView>& packs) {
+    // Between games and gatherings the reader keeps its buffers.
     static ScorePackReader reader;
-    for (int32_t i = 0; i < games; ++i)
-        if (take(i, readSelectedGame(i, kind, reader, packs, rows))) return;
+    return reader.readViews(gameFilePath(game), gameCells(game), packs);
+}
+
+void appendSeasonRows(const typGameInfo& game, int32_t g, int16_t kind, const std::vector<PackView>& packs,
+                      VbArray<typSeasonScore>& rows) {
+    if (kind < 1 || kind > 14) return;
+    GameRows builder(game);
+    // Every row of the game starts as a copy of this one.
+    typSeasonScore blank;
+    blank.Date = game.Date;
+    blank.GameIndex = g;
+    for (const PackView& pack : packs) {
+        typSeasonScore row = blank;
+        const bool wanted = kind == 5 ? builder.bestCourseRow(pack, row) : builder.gameRow(pack, row, kind == 2);
+        if (!wanted) continue;
+        row.IDNo = pack.IDNo;
+        row.TeamID = pack.TeamID;
+        rows.push_back(row);
+    }
 }
 
 } // namespace season

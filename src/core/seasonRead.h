@@ -1,9 +1,7 @@
 #pragma once
-// Reading the selected games' files into season rows, one game after the
-// other in the order of the selection.
+// Reading the selected games' files into season rows: the gathering reads
+// them one after the other in the order of the selection.
 #include <cstdint>
-#include <exception>
-#include <functional>
 #include <vector>
 
 #include "core/gameFile.h"
@@ -12,28 +10,23 @@
 
 namespace season {
 
-// What reading one selected game gave.
-struct GameRead {
-    // Whether its file was read: false for a game whose shape no score row
-    // can hold (nothing is read of it).
-    bool read = false;
-    ScorePackReader::Result result = ScorePackReader::Result::NotRead;
-    // The run-time error (an overflow) that stopped its rows; the rows before
-    // it are kept.
-    std::exception_ptr error;
-};
-
 // The selected game as the gathering reads it: a series that counts no
 // handicap reads every game without one.
 typGameInfo gatheredGame(const typGameInfo& listed);
 
-// Reads the selected games (glngSeasonGames) in order, with their rows under
-// the gathering kind appended to `rows`, which first get room for every row
-// the games can give. After game i (from 0) is read, take(i, read) is
-// called; when it returns true nothing more is read. Afterwards `packs`
-// holds the packs of the last game whose file was read, as views that stay
-// valid until the next reading.
-void readSeasonGames(int16_t kind, VbArray<typSeasonScore>& rows, std::vector<ScorePackReader::PackView>& packs,
-                     const std::function<bool(int32_t i, const GameRead& read)>& take);
+// Gives `rows` room at once for every row the selected games
+// (glngSeasonGames) can give, so that they are never moved as they grow.
+void makeRoomForRows(VbArray<typSeasonScore>& rows);
+
+// Reads the packs of a selected game (as gatheredGame gives it, with a
+// playable shape) into `packs`, as views that stay valid until the next
+// reading.
+ScorePackReader::Result readSeasonGame(const typGameInfo& game, std::vector<ScorePackReader::PackView>& packs);
+
+// Appends to `rows` the season rows of that game (its index in gtypGames
+// g) under the gathering kind, from the packs read. A run-time error (an
+// overflow) is raised, with the rows before it kept.
+void appendSeasonRows(const typGameInfo& game, int32_t g, int16_t kind,
+                      const std::vector<ScorePackReader::PackView>& packs, VbArray<typSeasonScore>& rows);
 
 } // namespace season
