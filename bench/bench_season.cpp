@@ -203,13 +203,13 @@ void BM_SeasonTotalRanking(benchmark::State& state) {
     if (gfSetSeasonVarnel(10, skipped)) return state.SkipWithError("the season was not gathered");
     gintTotalRankingMode = 0;
     glngKiteiRound = 0;
-    if (gsCalSeasonTotalRanking()) return state.SkipWithError("the ranking was not built");
+    if (gsCalSeasonTotalRanking() != SeasonOutcome::Done) return state.SkipWithError("the ranking was not built");
     std::vector<std::string> rowKeys, playerKeys;
     for (const typSeasonScore& row : gtypSeasonScores) rowKeys.push_back(keyNumber(row.IDNo, "00000000"));
     for (const typSeasonScore& player : gtypSeasonTotalRows)
         playerKeys.push_back("0" + averageKeyPiece(player.Total, player.RoundsDone, "000000.00000000"));
     benchsupport::compareWithSort(state, {rowKeys, playerKeys}, [&state] {
-        if (gsCalSeasonTotalRanking() || glngSeasonTotalRowsMax() != kPlayers - 1)
+        if (gsCalSeasonTotalRanking() != SeasonOutcome::Done || glngSeasonTotalRowsMax() != kPlayers - 1)
             state.SkipWithError("the ranking was not built");
     });
 }
@@ -236,7 +236,7 @@ void BM_SortSeasonRows(benchmark::State& state) {
             benchmark::DoNotOptimize(idx.data());
         },
         [&state] {
-            if (gfSortSeasonVarnel()) state.SkipWithError("the rows were not sorted");
+            if (gfSortSeasonVarnel() != SeasonOutcome::Done) state.SkipWithError("the rows were not sorted");
         });
 }
 

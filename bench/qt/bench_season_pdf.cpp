@@ -67,7 +67,8 @@ void BM_SeasonTotalRankingToPdf(benchmark::State& state) {
     gtypSeasonGame.CategoryAgeLow = gtypSeasonGame.CategoryAgeHigh = -1;
     gstrPrintTitle1 = gstrDlgParam2 = "* 2010年 秋季リーグ * ";
     gstrPrintTitle2 = gstrDlgParam3 = "18ﾎｰﾙ (9H x 2)";
-    if (!gatherSeason() || gsCalSeasonTotalRanking()) return state.SkipWithError("the season was not ranked");
+    if (!gatherSeason() || gsCalSeasonTotalRanking() != SeasonOutcome::Done)
+        return state.SkipWithError("the season was not ranked");
     const std::vector<std::vector<std::string>> keys = rankingKeys();
     bool failed = false;
     const std::vector<Drawing> drawings =
@@ -89,7 +90,7 @@ void BM_SeasonTotalRankingToPdf(benchmark::State& state) {
         drawFloor += costOf([&] { benchsupport::drawFloor(drawings, qtui::qs(floor)); });
         bool ok = true;
         gather += costOf([&ok] { ok = gatherSeason() && ok; });
-        compute += costOf([&ok] { ok = !gsCalSeasonTotalRanking() && ok; });
+        compute += costOf([&ok] { ok = gsCalSeasonTotalRanking() == SeasonOutcome::Done && ok; });
         draw += costOf([&ok] { ok = !gfPrintSeasonTotalRanking(1, nullptr) && ok; });
         frmPrintTotalGames window;
         window.Load();

@@ -7,7 +7,11 @@
 // selected games (gfSetSeasonVarnel with the report's kind) and runs the
 // report's computation. Every procedure traps its run-time errors: it shows
 // "<name>()::" and the error's description in a box titled "System error" and
-// returns true. True also means there is nothing to print.
+// ends in a failure, after which nothing more is said.
+
+// How a season computation ended: with rows to print, with nothing to print
+// (which the window says), or in a failure it has shown in its box.
+enum class SeasonOutcome { Done, Nothing, Failed };
 
 // A selected game the gathering left out (its index in gtypGames), and why.
 struct SeasonSkippedGame {
@@ -30,30 +34,30 @@ struct SeasonSkippedGame {
 std::string seasonSkippedPrompt(const std::vector<SeasonSkippedGame>& skipped);
 
 // Orders gtypSeasonScores by player, game date and game index.
-[[nodiscard]] bool gfSortSeasonVarnel();
+[[nodiscard]] SeasonOutcome gfSortSeasonVarnel();
 
 // One row per player into gtypSeasonTotalRows, ranked on the basis of
 // gintTotalRankingMode with its minimum.
-[[nodiscard]] bool gsCalSeasonTotalRanking();
+[[nodiscard]] SeasonOutcome gsCalSeasonTotalRanking();
 
 // Each player's best game (kind 3 rows) or best course (kind 5 rows), ranked,
 // into gtypSeasonGameRows.
-[[nodiscard]] bool gsCalSeasonGameRanking();
+[[nodiscard]] SeasonOutcome gsCalSeasonGameRanking();
 
 // Re-orders one player's rows in gtypSeasonGameRows by result.
-[[nodiscard]] bool gsCalSeasonPersonalGameScore();
+[[nodiscard]] SeasonOutcome gsCalSeasonPersonalGameScore();
 
 // Every course of one player, game by game, into gtypSeasonRoundRows; reads
-// the games again. True when the player has none.
-[[nodiscard]] bool gsCalSeasonPersonalRoundScore(int32_t lngID);
+// the games again. Nothing when the player has none.
+[[nodiscard]] SeasonOutcome gsCalSeasonPersonalRoundScore(int32_t lngID);
 
 // One row per player into gtypSeasonEntryRows, numbered 1, 2, 3; grouped by
 // affiliation when intByBelong is 1, ordered by games played when intByCount
 // is nonzero, else by the players' sort readings.
-[[nodiscard]] bool gsCalSeasonEntryList(int16_t intByBelong, int16_t intByCount);
+[[nodiscard]] SeasonOutcome gsCalSeasonEntryList(int16_t intByBelong, int16_t intByCount);
 
 // One member row per player and team into gtypSeasonTeamRows, grouped by team.
-[[nodiscard]] bool gsCalSeasonTeamList();
+[[nodiscard]] SeasonOutcome gsCalSeasonTeamList();
 
 // The teams of gtypSeasonTeamRows, ranked, into gtypTeamRankRows.
-[[nodiscard]] bool gsCalSeasonTeamRanking();
+[[nodiscard]] SeasonOutcome gsCalSeasonTeamRanking();

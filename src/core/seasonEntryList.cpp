@@ -8,9 +8,9 @@
 #include "core/seasonShared.h"
 #include "platform/text/Format.h"
 
-bool gsCalSeasonEntryList(int16_t intByBelong, int16_t intByCount) {
-    if (glngSeasonScoresMax() < 0) return true;
-    return season::trapped("gsCalSeasonEntryList", [=] {
+SeasonOutcome gsCalSeasonEntryList(int16_t intByBelong, int16_t intByCount) {
+    if (glngSeasonScoresMax() < 0) return SeasonOutcome::Nothing;
+    return season::computed("gsCalSeasonEntryList", [=] {
         std::vector<typSeasonScore> players = season::foldByPlayer();
         gtypSeasonEntryRows.clear();
         std::vector<std::string> keys;

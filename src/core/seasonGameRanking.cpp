@@ -35,10 +35,10 @@ std::string rankingKey(const typSeasonScore& row) {
 
 } // namespace
 
-bool gsCalSeasonGameRanking() {
+SeasonOutcome gsCalSeasonGameRanking() {
     gtypSeasonGameRows.clear();
-    if (glngSeasonScoresMax() < 0) return true;
-    return season::trapped("gsCalSeasonGameRanking", [] {
+    if (glngSeasonScoresMax() < 0) return SeasonOutcome::Nothing;
+    return season::computed("gsCalSeasonGameRanking", [] {
         // Each player's rows best first; the first of each player is kept.
         std::vector<std::string> rowKeys;
         rowKeys.reserve(gtypSeasonScores.size());
@@ -57,8 +57,8 @@ bool gsCalSeasonGameRanking() {
     });
 }
 
-bool gsCalSeasonPersonalGameScore() {
-    return season::trapped("gsCalSeasonPersonalGameScore", [] {
+SeasonOutcome gsCalSeasonPersonalGameScore() {
+    return season::computed("gsCalSeasonPersonalGameScore", [] {
         std::vector<typSeasonScore> rows(gtypSeasonGameRows.begin(), gtypSeasonGameRows.end());
         gtypSeasonGameRows.clear();
         std::vector<std::string> keys;

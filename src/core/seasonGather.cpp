@@ -170,9 +170,9 @@ std::string seasonSkippedPrompt(const std::vector<SeasonSkippedGame>& skipped) {
     return prompt;
 }
 
-bool gfSortSeasonVarnel() {
-    if (glngSeasonScoresMax() < 0) return true;
-    return season::trapped("gfSortSeasonVarnel", [] {
+SeasonOutcome gfSortSeasonVarnel() {
+    if (glngSeasonScoresMax() < 0) return SeasonOutcome::Nothing;
+    return season::computed("gfSortSeasonVarnel", [] {
         const KeyParts parts = readKeyParts(gtypSeasonScores);
         const std::optional<std::vector<uint64_t>> numbers = numberKeys(parts);
         placeInOrder(gtypSeasonScores,

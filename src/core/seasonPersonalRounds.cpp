@@ -4,10 +4,10 @@
 #include "core/seasonShared.h"
 #include "platform/text/Strings.h"
 
-bool gsCalSeasonPersonalRoundScore(int32_t lngID) {
+SeasonOutcome gsCalSeasonPersonalRoundScore(int32_t lngID) {
     gtypSeasonRoundRows.clear();
-    if (glngSeasonScoresMax() < 0) return true;
-    return season::trapped("gsCalSeasonPersonalRoundScore", [lngID] {
+    if (glngSeasonScoresMax() < 0) return SeasonOutcome::Nothing;
+    return season::computed("gsCalSeasonPersonalRoundScore", [lngID] {
         // The player's rows are consecutive once gathered rows are sorted.
         int32_t i = 0;
         while (i <= glngSeasonScoresMax() && gtypSeasonScores[static_cast<std::size_t>(i)].IDNo != lngID) ++i;

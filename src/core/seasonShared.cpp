@@ -10,21 +10,25 @@ namespace season {
 
 namespace {
 
-bool report(const char* proc, const std::exception& failure) {
+SeasonOutcome report(const char* proc, const std::exception& failure) {
     forms::MsgBox(std::string(proc) + "()::" + text::describeError(failure), forms::vbOKOnly, "System error");
-    return true;
+    return SeasonOutcome::Failed;
 }
 
 } // namespace
 
-bool trapped(const char* proc, const std::function<bool()>& body) {
+SeasonOutcome computed(const char* proc, const std::function<bool()>& body) {
     try {
-        return body();
+        return body() ? SeasonOutcome::Nothing : SeasonOutcome::Done;
     } catch (const text::RuntimeError& e) {
         return report(proc, e);
     } catch (const std::bad_alloc& e) {
         return report(proc, e);
     }
+}
+
+bool trapped(const char* proc, const std::function<bool()>& body) {
+    return computed(proc, body) != SeasonOutcome::Done;
 }
 
 void addSeasonSums(typSeasonScore& into, const typSeasonScore& row) {

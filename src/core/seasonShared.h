@@ -7,14 +7,18 @@
 
 #include "core/courseRules.h"
 #include "core/resultRecords.h"
+#include "core/season.h"
 
 // What the season computations share: writing ranked rows, folding gathered
 // rows and the error trap.
 namespace season {
 
-// Runs body; a run-time error it raises, or memory that runs out, is shown
-// as "<proc>()::" and its description in a box titled "System error", and
-// the result is then true: nothing is printed, and the program goes on.
+// Runs body, which returns true when there is nothing to print; a run-time
+// error it raises, or memory that runs out, is shown as "<proc>()::" and its
+// description in a box titled "System error", and the outcome is then a
+// failure: nothing is printed, and the program goes on.
+[[nodiscard]] SeasonOutcome computed(const char* proc, const std::function<bool()>& body);
+// The same, true unless body ran through and returned false.
 [[nodiscard]] bool trapped(const char* proc, const std::function<bool()>& body);
 
 // Appends rows to out in key order; each gets Rank = its position from 1,

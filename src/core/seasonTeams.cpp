@@ -48,10 +48,10 @@ std::string teamRankKey(const typTeamRankRow& team) {
 
 } // namespace
 
-bool gsCalSeasonTeamList() {
+SeasonOutcome gsCalSeasonTeamList() {
     gtypSeasonTeamRows.clear();
-    if (glngSeasonScoresMax() < 0) return true;
-    return season::trapped("gsCalSeasonTeamList", [] {
+    if (glngSeasonScoresMax() < 0) return SeasonOutcome::Nothing;
+    return season::computed("gsCalSeasonTeamList", [] {
         std::vector<int32_t> withTeam;
         std::vector<std::string> rowKeys;
         for (int32_t i = 0; i <= glngSeasonScoresMax(); ++i) {
@@ -89,8 +89,8 @@ bool gsCalSeasonTeamList() {
     });
 }
 
-bool gsCalSeasonTeamRanking() {
-    return season::trapped("gsCalSeasonTeamRanking", [] {
+SeasonOutcome gsCalSeasonTeamRanking() {
+    return season::computed("gsCalSeasonTeamRanking", [] {
         std::vector<typTeamRankRow> teams;
         std::string previousTeam;
         for (int32_t i = 0; i <= glngSeasonTeamRowsMax(); ++i) {

@@ -36,10 +36,10 @@ std::string basisKey(const typSeasonScore& p) {
 
 } // namespace
 
-bool gsCalSeasonTotalRanking() {
+SeasonOutcome gsCalSeasonTotalRanking() {
     gtypSeasonTotalRows.clear();
-    if (glngSeasonScoresMax() < 0) return true;
-    return season::trapped("gsCalSeasonTotalRanking", [] {
+    if (glngSeasonScoresMax() < 0) return SeasonOutcome::Nothing;
+    return season::computed("gsCalSeasonTotalRanking", [] {
         std::vector<typSeasonScore> players = season::foldByPlayer();
         std::vector<std::string> keys;
         keys.reserve(players.size());

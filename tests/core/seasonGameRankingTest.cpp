@@ -43,7 +43,7 @@ protected:
     // What the season window does for one player's games: sort, then copy
     // the player's rows.
     static void copyPlayerRows(int32_t id) {
-        ASSERT_FALSE(gfSortSeasonVarnel());
+        ASSERT_EQ(gfSortSeasonVarnel(), SeasonOutcome::Done);
         gtypSeasonGameRows.clear();
         for (const typSeasonScore& r : gtypSeasonScores)
             if (r.IDNo == id) gtypSeasonGameRows.append(r);
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(SeasonGameRanking, BestGamesPreferMoreCoursesThenTheLowerTotal) {
     gather(3);
-    ASSERT_FALSE(gsCalSeasonGameRanking());
+    ASSERT_EQ(gsCalSeasonGameRanking(), SeasonOutcome::Done);
     // 102's best is game 3 (3 courses, 555) rather than game 4 (1 course,
     // 250); 101's is game 3 (2 courses, 440).
     EXPECT_EQ(show(gtypSeasonGameRows), (std::vector<std::string>{
@@ -67,7 +67,7 @@ TEST_F(SeasonGameRanking, BestGamesPreferMoreCoursesThenTheLowerTotal) {
 
 TEST_F(SeasonGameRanking, BestCoursesRankTheLowestSingleCourse) {
     gather(5);
-    ASSERT_FALSE(gsCalSeasonGameRanking());
+    ASSERT_EQ(gsCalSeasonGameRanking(), SeasonOutcome::Done);
     // Games = the course within its game.
     EXPECT_EQ(show(gtypSeasonGameRows), (std::vector<std::string>{
                                             "103 2010/05/15 g1 [AB] n2 c0 h8 s16 hc-10 t150 #1",
@@ -90,11 +90,11 @@ TEST_F(SeasonGameRanking, EqualBestGamesShareARankUnlessTheOlderPlayerComesFirst
     const std::vector<typSeasonScore> rows = {row(104, "2010/05/15", 1, 2, 500), row(201, "2010/04/10", 0, 2, 500),
                                               row(202, "2010/08/01", 3, 2, 500), row(201, "2010/06/20", 3, 1, 200)};
     gtypSeasonScores.assign(rows.begin(), rows.end());
-    ASSERT_FALSE(gsCalSeasonGameRanking());
+    ASSERT_EQ(gsCalSeasonGameRanking(), SeasonOutcome::Done);
     EXPECT_EQ(ranks(gtypSeasonGameRows), (std::vector<int32_t>{1, 1, 1}));
 
     gtypSeasonGame.JudgeBirthday = 1;
-    ASSERT_FALSE(gsCalSeasonGameRanking());
+    ASSERT_EQ(gsCalSeasonGameRanking(), SeasonOutcome::Done);
     EXPECT_EQ(ids(gtypSeasonGameRows), (std::vector<int32_t>{202, 201, 104}));
     EXPECT_EQ(ranks(gtypSeasonGameRows), (std::vector<int32_t>{1, 2, 3}));
 }
@@ -104,7 +104,7 @@ TEST_F(SeasonGameRanking, OfAPlayersEqualGamesTheBirthdayRuleKeepsTheLater) {
     const std::vector<typSeasonScore> rows = {row(101, "2010/04/10", 0, 2, 500), row(101, "2010/06/20", 3, 2, 500),
                                               row(101, "2010/05/15", 1, 2, 500)};
     gtypSeasonScores.assign(rows.begin(), rows.end());
-    ASSERT_FALSE(gsCalSeasonGameRanking());
+    ASSERT_EQ(gsCalSeasonGameRanking(), SeasonOutcome::Done);
     ASSERT_EQ(glngSeasonGameRowsMax(), 0);
     EXPECT_EQ(gtypSeasonGameRows.item(0).Date, "2010/06/20");
 }
@@ -112,7 +112,7 @@ TEST_F(SeasonGameRanking, OfAPlayersEqualGamesTheBirthdayRuleKeepsTheLater) {
 TEST_F(SeasonGameRanking, APlayersGamesByResult) {
     gather(8);
     copyPlayerRows(101);
-    ASSERT_FALSE(gsCalSeasonPersonalGameScore());
+    ASSERT_EQ(gsCalSeasonPersonalGameScore(), SeasonOutcome::Done);
     EXPECT_EQ(show(gtypSeasonGameRows), (std::vector<std::string>{
                                             "101 2010/05/15 g2 [A] n0 c2 h12 s42 hc20 t440 #1",
                                             "101 2010/05/15 g1 [A] n0 c2 h16 s48 hc10 t490 #2",
@@ -123,7 +123,7 @@ TEST_F(SeasonGameRanking, APlayersGamesByResult) {
     const std::vector<typSeasonScore> rows = {row(7, "2010/04/10", 0, 3, 1350), row(7, "2010/05/15", 1, 3, 1300),
                                               row(7, "2010/06/20", 3, 2, 880), row(7, "2010/06/21", 4, 3, 1300)};
     gtypSeasonGameRows.assign(rows.begin(), rows.end());
-    ASSERT_FALSE(gsCalSeasonPersonalGameScore());
+    ASSERT_EQ(gsCalSeasonPersonalGameScore(), SeasonOutcome::Done);
     EXPECT_EQ(ranks(gtypSeasonGameRows), (std::vector<int32_t>{1, 1, 3, 4}));
     EXPECT_EQ(gtypSeasonGameRows.item(2).Total, 1350);
     EXPECT_EQ(gtypSeasonGameRows.item(3).Total, 880);
@@ -131,8 +131,8 @@ TEST_F(SeasonGameRanking, APlayersGamesByResult) {
 
 TEST_F(SeasonGameRanking, APlayersCoursesListEveryCourseOfTheGamesPlayed) {
     gather(9);
-    ASSERT_FALSE(gfSortSeasonVarnel());
-    ASSERT_FALSE(gsCalSeasonPersonalRoundScore(101));
+    ASSERT_EQ(gfSortSeasonVarnel(), SeasonOutcome::Done);
+    ASSERT_EQ(gsCalSeasonPersonalRoundScore(101), SeasonOutcome::Done);
     const std::string nine = std::string(9, ',');    // holes 10 to 18 empty
     const std::string ten = std::string(10, ',');    // holes 9 to 18
     const std::string twelve = std::string(12, ','); // holes 7 to 18
@@ -152,20 +152,20 @@ TEST_F(SeasonGameRanking, APlayersCoursesListEveryCourseOfTheGamesPlayed) {
 
 TEST_F(SeasonGameRanking, APlayersCoursesSkipGamesWithoutACompleteCourse) {
     gather(9);
-    ASSERT_FALSE(gfSortSeasonVarnel());
-    ASSERT_FALSE(gsCalSeasonPersonalRoundScore(105));
+    ASSERT_EQ(gfSortSeasonVarnel(), SeasonOutcome::Done);
+    ASSERT_EQ(gsCalSeasonPersonalRoundScore(105), SeasonOutcome::Done);
     const std::string nine = std::string(9, ',');
     EXPECT_EQ(courses(), (std::vector<std::string>{
                              "105 2010/04/10 r1 5,5,5,5,5,5,5,5,5" + nine + " [B] hc0 g0",
                              "105 2010/04/10 r2 6,6,6,6,6,6,6,6,7" + nine + " [B] hc0 g0",
                          }));
-    EXPECT_TRUE(gsCalSeasonPersonalRoundScore(999));
+    EXPECT_EQ(gsCalSeasonPersonalRoundScore(999), SeasonOutcome::Nothing);
     EXPECT_EQ(glngSeasonRoundRowsMax(), -1);
 }
 
 TEST_F(SeasonGameRanking, NothingGatheredIsNothingToList) {
-    EXPECT_TRUE(gsCalSeasonGameRanking());
-    EXPECT_TRUE(gsCalSeasonPersonalRoundScore(101));
+    EXPECT_EQ(gsCalSeasonGameRanking(), SeasonOutcome::Nothing);
+    EXPECT_EQ(gsCalSeasonPersonalRoundScore(101), SeasonOutcome::Nothing);
     EXPECT_EQ(glngSeasonGameRowsMax(), -1);
     EXPECT_EQ(glngSeasonRoundRowsMax(), -1);
     EXPECT_TRUE(desk.messages().empty());
@@ -175,10 +175,10 @@ TEST_F(SeasonGameRanking, ErrorsAreTrappedAndReported) {
     // A game date that is no date, under the birthday rule.
     gtypSeasonGame.JudgeBirthday = 1;
     gtypSeasonScores = {row(101, "abc", 0, 2, 500)};
-    EXPECT_TRUE(gsCalSeasonGameRanking());
+    EXPECT_EQ(gsCalSeasonGameRanking(), SeasonOutcome::Failed);
     // A game index outside the game list.
     gtypSeasonScores = {row(101, "2010/04/10", 99, 2, 500)};
-    EXPECT_TRUE(gsCalSeasonPersonalRoundScore(101));
+    EXPECT_EQ(gsCalSeasonPersonalRoundScore(101), SeasonOutcome::Failed);
     ASSERT_EQ(desk.messages().size(), 2u);
     EXPECT_EQ(desk.messages()[0].prompt, "gsCalSeasonGameRanking()::型が一致しません。");
     EXPECT_EQ(desk.messages()[1].prompt, "gsCalSeasonPersonalRoundScore()::インデックスが有効範囲にありません。");

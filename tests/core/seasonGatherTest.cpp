@@ -278,7 +278,7 @@ TEST_F(SeasonGather, LongTeamNamesAndDatesAreKeptWhole) {
     data.writeGame(4, g4);
     gsReadGameList();
     gather(1);
-    ASSERT_FALSE(gfSortSeasonVarnel());
+    ASSERT_EQ(gfSortSeasonVarnel(), SeasonOutcome::Done);
     std::vector<std::string> last;
     for (const typSeasonScore& r : gtypSeasonScores)
         if (r.GameIndex == 3) last.push_back(std::string(r.Date) + "|" + std::string(r.TeamID));
@@ -288,7 +288,7 @@ TEST_F(SeasonGather, LongTeamNamesAndDatesAreKeptWhole) {
 TEST_F(SeasonGather, SortOrdersByPlayerThenDateThenGame) {
     glngSeasonGames = {3, 2, 1, 0};
     gather(8);
-    ASSERT_FALSE(gfSortSeasonVarnel());
+    ASSERT_EQ(gfSortSeasonVarnel(), SeasonOutcome::Done);
     std::vector<std::string> order;
     for (const typSeasonScore& r : gtypSeasonScores) order.push_back(show(r).substr(0, 17));
     EXPECT_EQ(order, (std::vector<std::string>{
@@ -334,7 +334,7 @@ void expectTextOrder(const std::vector<SortRow>& rows) {
     std::vector<int32_t> expected(rows.size());
     std::iota(expected.begin(), expected.end(), 0);
     csQuickSort_Asc(0, static_cast<int32_t>(rows.size()) - 1, expected, keys);
-    ASSERT_FALSE(gfSortSeasonVarnel());
+    ASSERT_EQ(gfSortSeasonVarnel(), SeasonOutcome::Done);
     std::vector<int32_t> places;
     for (const typSeasonScore& row : gtypSeasonScores) places.push_back(row.Strokes);
     EXPECT_EQ(places, expected);
@@ -393,8 +393,8 @@ TEST_F(SeasonGather, SortKeepsTheOrderOfTheKeysTexts) {
     }
 }
 
-TEST_F(SeasonGather, SortingNothingIsAFailure) {
-    EXPECT_TRUE(gfSortSeasonVarnel());
+TEST_F(SeasonGather, SortingNothingLeavesNothingToPrint) {
+    EXPECT_EQ(gfSortSeasonVarnel(), SeasonOutcome::Nothing);
     EXPECT_TRUE(desk.messages().empty());
 }
 

@@ -11,7 +11,7 @@ protected:
     // The entry list: ID, games and number.
     std::vector<std::string> entries(int16_t byBelong, int16_t byCount) {
         gather(1);
-        EXPECT_FALSE(gsCalSeasonEntryList(byBelong, byCount));
+        EXPECT_EQ(gsCalSeasonEntryList(byBelong, byCount), SeasonOutcome::Done);
         std::vector<std::string> out;
         for (const typSeasonScore& r : gtypSeasonEntryRows)
             out.push_back(std::to_string(r.IDNo) + " n" + std::to_string(r.Games) + " #" + std::to_string(r.Rank));
@@ -45,7 +45,7 @@ TEST_F(SeasonTeams, EntryListOrders) {
 
 TEST_F(SeasonTeams, EntryRowsHoldTheSeasonSums) {
     gather(1);
-    ASSERT_FALSE(gsCalSeasonEntryList(0, 1));
+    ASSERT_EQ(gsCalSeasonEntryList(0, 1), SeasonOutcome::Done);
     const typSeasonScore& a = gtypSeasonEntryRows.item(0);
     EXPECT_EQ(show(a), "101 - g0 [] n4 c7 h0 s170 hc0 t1730 #1");
     EXPECT_EQ(list(a.RoundScore), (std::vector<int32_t>{102, 50, 18, 0, 0, 0, 0, 0, 0, 0}));
@@ -54,7 +54,7 @@ TEST_F(SeasonTeams, EntryRowsHoldTheSeasonSums) {
 
 TEST_F(SeasonTeams, TeamListOnTheTotalBasis) {
     gather(6);
-    ASSERT_FALSE(gsCalSeasonTeamList());
+    ASSERT_EQ(gsCalSeasonTeamList(), SeasonOutcome::Done);
     // One row per player and team; 103 played for B and for AB. One-letter
     // teams come first; within a team more courses come first.
     EXPECT_EQ(show(gtypSeasonTeamRows), (std::vector<std::string>{
@@ -70,7 +70,7 @@ TEST_F(SeasonTeams, TeamListOnTheTotalBasis) {
 TEST_F(SeasonTeams, TeamListOnTheAverageBasis) {
     gtypSeasonGame.TeamHowtoRank = 1;
     gather(6);
-    ASSERT_FALSE(gsCalSeasonTeamList());
+    ASSERT_EQ(gsCalSeasonTeamList(), SeasonOutcome::Done);
     // 102 averages 233 tenths per course, 101 243.33.
     EXPECT_EQ(show(gtypSeasonTeamRows), (std::vector<std::string>{
                                             "102 - g0 [A] n3 c5 h0 s115 hc15 t1165 #1",
@@ -84,15 +84,15 @@ TEST_F(SeasonTeams, TeamListOnTheAverageBasis) {
 TEST_F(SeasonTeams, TeamRankingOnBothBases) {
     // Total basis: more courses first, whatever the strokes.
     gather(7);
-    ASSERT_FALSE(gsCalSeasonTeamList());
-    ASSERT_FALSE(gsCalSeasonTeamRanking());
+    ASSERT_EQ(gsCalSeasonTeamList(), SeasonOutcome::Done);
+    ASSERT_EQ(gsCalSeasonTeamRanking(), SeasonOutcome::Done);
     EXPECT_EQ(teams(), (std::vector<std::string>{"[A] first0 m2 c11 t2625 #1", "[B] first2 m2 c4 t1540 #2",
                                                  "[AB] first4 m1 c2 t460 #3"}));
     // Average basis: 230, 238.64 and 385 tenths per course.
     gtypSeasonGame.TeamHowtoRank = 1;
     gather(7);
-    ASSERT_FALSE(gsCalSeasonTeamList());
-    ASSERT_FALSE(gsCalSeasonTeamRanking());
+    ASSERT_EQ(gsCalSeasonTeamList(), SeasonOutcome::Done);
+    ASSERT_EQ(gsCalSeasonTeamRanking(), SeasonOutcome::Done);
     EXPECT_EQ(teams(), (std::vector<std::string>{"[AB] first4 m1 c2 t460 #1", "[A] first0 m2 c11 t2625 #2",
                                                  "[B] first2 m2 c4 t1540 #3"}));
 }
@@ -110,7 +110,7 @@ TEST_F(SeasonTeams, EqualTeamsShareARank) {
         SCOPED_TRACE(basis);
         gtypSeasonGame.TeamHowtoRank = basis;
         gtypSeasonTeamRows = {member("C", 1, 2, 500), member("D", 2, 2, 500), member("E", 3, 2, 400)};
-        ASSERT_FALSE(gsCalSeasonTeamRanking());
+        ASSERT_EQ(gsCalSeasonTeamRanking(), SeasonOutcome::Done);
         // The order within the tie is the quicksort's.
         EXPECT_EQ(teams(), (std::vector<std::string>{"[E] first2 m1 c2 t400 #1", "[D] first1 m1 c2 t500 #2",
                                                      "[C] first0 m1 c2 t500 #2"}));
@@ -121,29 +121,29 @@ TEST_F(SeasonTeams, WithoutTeamsThereIsNothingToList) {
     // Game 4 has one player with a team; without it, none.
     glngSeasonGames = {3};
     gather(6);
-    ASSERT_FALSE(gsCalSeasonTeamList());
+    ASSERT_EQ(gsCalSeasonTeamList(), SeasonOutcome::Done);
     EXPECT_EQ(glngSeasonTeamRowsMax(), 0);
     gtypSeasonScores.item(2).TeamID = "  ";
-    EXPECT_TRUE(gsCalSeasonTeamList());
+    EXPECT_EQ(gsCalSeasonTeamList(), SeasonOutcome::Nothing);
     EXPECT_EQ(glngSeasonTeamRowsMax(), -1);
-    EXPECT_TRUE(gsCalSeasonTeamRanking());
+    EXPECT_EQ(gsCalSeasonTeamRanking(), SeasonOutcome::Nothing);
     EXPECT_EQ(glngTeamRankRowsMax(), -1);
     gsClearResults();
-    EXPECT_TRUE(gsCalSeasonEntryList(0, 0));
-    EXPECT_TRUE(gsCalSeasonTeamList());
+    EXPECT_EQ(gsCalSeasonEntryList(0, 0), SeasonOutcome::Nothing);
+    EXPECT_EQ(gsCalSeasonTeamList(), SeasonOutcome::Nothing);
     EXPECT_TRUE(desk.messages().empty());
 }
 
 TEST_F(SeasonTeams, ErrorsAreTrappedAndReported) {
     gather(1);
     gtypSeasonGame.Round = 11; // a course position the rows do not have
-    EXPECT_TRUE(gsCalSeasonEntryList(0, 0));
-    EXPECT_TRUE(gsCalSeasonTeamList());
+    EXPECT_EQ(gsCalSeasonEntryList(0, 0), SeasonOutcome::Failed);
+    EXPECT_EQ(gsCalSeasonTeamList(), SeasonOutcome::Failed);
     typSeasonScore big;
     big.TeamID = "A";
     big.Total = 2000000000;
     gtypSeasonTeamRows = {big, big};
-    EXPECT_TRUE(gsCalSeasonTeamRanking());
+    EXPECT_EQ(gsCalSeasonTeamRanking(), SeasonOutcome::Failed);
     std::vector<std::string> prompts;
     for (const auto& m : desk.messages()) {
         prompts.push_back(m.prompt);

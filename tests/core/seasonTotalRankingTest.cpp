@@ -13,7 +13,7 @@ protected:
         static const int16_t kinds[] = {10, 2, 11, 12, 13, 14};
         gintTotalRankingMode = mode;
         gather(kinds[mode]);
-        EXPECT_FALSE(gsCalSeasonTotalRanking());
+        EXPECT_EQ(gsCalSeasonTotalRanking(), SeasonOutcome::Done);
         std::vector<std::string> rows;
         for (const typSeasonScore& r : gtypSeasonTotalRows) rows.push_back(folded(r));
         return rows;
@@ -128,7 +128,7 @@ TEST_F(SeasonTotalRanking, NegativeAveragesKeepNumericOrder) {
         SCOPED_TRACE(mode);
         gintTotalRankingMode = mode;
         gtypSeasonScores = {row(1, 30), row(2, -50), row(3, -100)};
-        ASSERT_FALSE(gsCalSeasonTotalRanking());
+        ASSERT_EQ(gsCalSeasonTotalRanking(), SeasonOutcome::Done);
         std::vector<int32_t> ids;
         for (const typSeasonScore& r : gtypSeasonTotalRows) ids.push_back(r.IDNo);
         EXPECT_EQ(ids, (std::vector<int32_t>{3, 2, 1}));
@@ -137,7 +137,7 @@ TEST_F(SeasonTotalRanking, NegativeAveragesKeepNumericOrder) {
 
 TEST_F(SeasonTotalRanking, NothingGatheredIsNothingToRank) {
     gtypSeasonTotalRows = {typSeasonScore{}};
-    EXPECT_TRUE(gsCalSeasonTotalRanking());
+    EXPECT_EQ(gsCalSeasonTotalRanking(), SeasonOutcome::Nothing);
     EXPECT_EQ(glngSeasonTotalRowsMax(), -1);
     EXPECT_TRUE(desk.messages().empty());
 }
@@ -145,7 +145,7 @@ TEST_F(SeasonTotalRanking, NothingGatheredIsNothingToRank) {
 TEST_F(SeasonTotalRanking, AnErrorIsTrappedAndReported) {
     gather(10);
     gtypSeasonGame.Hole = 19; // a hole position the rows do not have
-    EXPECT_TRUE(gsCalSeasonTotalRanking());
+    EXPECT_EQ(gsCalSeasonTotalRanking(), SeasonOutcome::Failed);
     ASSERT_EQ(desk.messages().size(), 1u);
     EXPECT_EQ(desk.lastMessage().prompt, "gsCalSeasonTotalRanking()::インデックスが有効範囲にありません。");
     EXPECT_EQ(desk.lastMessage().flags, forms::vbOKOnly);

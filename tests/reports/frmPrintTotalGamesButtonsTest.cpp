@@ -1,3 +1,4 @@
+#include "failingAllocation.h"
 #include "seasonReportFixture.h"
 
 #include "core/iniFile.h"
@@ -208,6 +209,53 @@ TEST_F(SeasonRoad, GamesLeftOutOfTheGatheringAreNamedInOneBoxAndTheRestPrints) {
     ASSERT_EQ(desk.messages().size(), 2u);
     EXPECT_EQ(desk.messages()[0].title, "エラー");
     EXPECT_EQ(desk.messages()[1].prompt, "印刷データはありません。");
+}
+
+// Memory that runs out in a press is said once: a failure's box is the
+// last, with no word of there being nothing to print. Each press is run
+// with its first, second, third … allocation of 64 bytes or more failing
+// (the click's own smaller ones come before the window's trap), until the
+// one that fails is its report's computation's.
+TEST_F(SeasonRoad, MemoryRunningOutIsSaidInOneBox) {
+    const struct {
+        forms::CommandButton frmPrintTotalGames::*button;
+        const char* computation;
+    } presses[] = {
+        {&frmPrintTotalGames::btnEntryList, "gsCalSeasonEntryList"},
+        {&frmPrintTotalGames::btnTotalRanking, "gsCalSeasonTotalRanking"},
+        {&frmPrintTotalGames::btnBestGame, "gsCalSeasonGameRanking"},
+        {&frmPrintTotalGames::btnBestRound, "gsCalSeasonGameRanking"},
+        {&frmPrintTotalGames::btnTeamList, "gsCalSeasonTeamList"},
+        {&frmPrintTotalGames::btnTeamRanking, "gsCalSeasonTeamRanking"},
+        {&frmPrintTotalGames::btnPrivateRanking, "gfSortSeasonVarnel"},
+    };
+    watchPreview();
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.computation);
+        const std::string computationFailed = std::string(p.computation) + "()::メモリが不足しています。";
+        std::vector<std::string> shown;
+        for (int nth = 1; shown.empty() || shown.back() != computationFailed; ++nth) {
+            SCOPED_TRACE(nth);
+            desk.boxes.clear();
+            printed.clear();
+            bool happened = false;
+            open([&](frmPrintTotalGames& f) {
+                const testsupport::FailingAllocation failing(64, nth);
+                sim::click(f.*p.button);
+                happened = failing.happened();
+            });
+            ASSERT_TRUE(happened) << "the press ended before its computation ran out of memory";
+            shown = prompts();
+            const auto failure = std::find_if(desk.messages().begin(), desk.messages().end(),
+                                              [](const auto& m) { return m.title == "System error"; });
+            if (failure == desk.messages().end()) continue;
+            const auto after = shown.begin() + (failure - desk.messages().begin()) + 1;
+            EXPECT_EQ(std::vector<std::string>(after, shown.end()), std::vector<std::string>{}) << *(after - 1);
+            shown.erase(after, shown.end());
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{computationFailed});
+        EXPECT_TRUE(printed.empty());
+    }
 }
 
 TEST_F(SeasonRoad, PersonalReportsEndQuietlyWhenNoPlayerIsChosen) {

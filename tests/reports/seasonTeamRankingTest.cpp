@@ -24,7 +24,7 @@ protected:
                 r.Total = r.Strokes * 10;
                 gtypSeasonTeamRows.append(r);
             }
-        ASSERT_FALSE(gsCalSeasonTeamRanking());
+        ASSERT_EQ(gsCalSeasonTeamRanking(), SeasonOutcome::Done);
     }
     frmPfSeasonTeamRanking frm;
 };
@@ -61,7 +61,7 @@ TEST_F(SeasonTeamRankingReport, MemberCellsFollowTheSeasonsTeamBasis) {
     gtypSeasonTeamRows[0].Total = 4321;
     gtypSeasonTeamRows[1] = typSeasonScore{}; // no complete course
     gtypSeasonTeamRows[1].TeamID = "A";
-    ASSERT_FALSE(gsCalSeasonTeamRanking());
+    ASSERT_EQ(gsCalSeasonTeamRanking(), SeasonOutcome::Done);
     const struct {
         int16_t basis;
         Strings cells;

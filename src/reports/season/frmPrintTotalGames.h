@@ -1,5 +1,6 @@
 #pragma once
 #include "core/dialogWindow.h"
+#include "core/season.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Containers.h"
 #include "platform/forms/ControlArray.h"
@@ -110,10 +111,13 @@ private:
     [[nodiscard]] bool startPress(int16_t kind);
     // The default pointer and the no-data message.
     void endWithNoPrintData();
-    // A press of a season report's button: startPress, then `compute`
-    // (true: nothing to print) and `print` (the report's preparation,
-    // previewing with this window as owner).
-    void printSeasonReport(int16_t kind, const std::function<bool()>& compute,
+    // Whether a computation leaves nothing to print: the no-data message
+    // says so, unless the computation failed and has said why itself.
+    bool endsThePress(SeasonOutcome outcome);
+    // A press of a season report's button: startPress, then `compute` and
+    // `print` (the report's preparation, previewing with this window as
+    // owner).
+    void printSeasonReport(int16_t kind, const std::function<SeasonOutcome()>& compute,
                            const std::function<bool(int16_t, forms::Form*)>& print);
     // A press of a personal report up to the player's choice: startPress,
     // the rows ordered by player and date, and the chooser. The chosen ID, or

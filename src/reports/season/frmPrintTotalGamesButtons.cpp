@@ -70,11 +70,15 @@ void frmPrintTotalGames::endWithNoPrintData() {
     psMsgNoPrintData();
 }
 
-void frmPrintTotalGames::printSeasonReport(int16_t kind, const std::function<bool()>& compute,
+bool frmPrintTotalGames::endsThePress(SeasonOutcome outcome) {
+    if (outcome == SeasonOutcome::Nothing) endWithNoPrintData();
+    return outcome != SeasonOutcome::Done;
+}
+
+void frmPrintTotalGames::printSeasonReport(int16_t kind, const std::function<SeasonOutcome()>& compute,
                                            const std::function<bool(int16_t, forms::Form*)>& print) {
     const forms::HourglassScope hourglass;
-    if (startPress(kind)) return;
-    if (compute()) return endWithNoPrintData();
+    if (startPress(kind) || endsThePress(compute())) return;
     previewReport(print, *this);
 }
 
@@ -88,9 +92,9 @@ void frmPrintTotalGames::btnTotalRanking_Click() {
     printSeasonReport(
         kKindByBasis,
         [this] {
-            if (gsCalSeasonTotalRanking()) return true;
-            psFilterTotalRankingByCategory();
-            return false;
+            const SeasonOutcome ranked = gsCalSeasonTotalRanking();
+            if (ranked == SeasonOutcome::Done) psFilterTotalRankingByCategory();
+            return ranked;
         },
         gfPrintSeasonTotalRanking);
 }
@@ -112,15 +116,16 @@ void frmPrintTotalGames::btnTeamList_Click() {
 
 void frmPrintTotalGames::btnTeamRanking_Click() {
     printSeasonReport(
-        7, [] { return gsCalSeasonTeamList() || gsCalSeasonTeamRanking(); }, gfPrintSeasonTeamRanking);
+        7,
+        [] {
+            const SeasonOutcome listed = gsCalSeasonTeamList();
+            return listed == SeasonOutcome::Done ? gsCalSeasonTeamRanking() : listed;
+        },
+        gfPrintSeasonTeamRanking);
 }
 
 int32_t frmPrintTotalGames::chooseSeasonPlayer(int16_t kind) {
-    if (startPress(kind)) return 0;
-    if (gfSortSeasonVarnel()) {
-        endWithNoPrintData();
-        return 0;
-    }
+    if (startPress(kind) || endsThePress(gfSortSeasonVarnel())) return 0;
     return std::max(pfSelectPrintMember(), 0);
 }
 
@@ -139,7 +144,7 @@ void frmPrintTotalGames::btnPrivateRanking_Click() {
         raiseToShape(gtypPersonalGame, r->GameIndex);
     }
     if (gtypSeasonGameRows.empty()) return endWithNoPrintData();
-    if (mintPrivateGames == 1 && gsCalSeasonPersonalGameScore()) return endWithNoPrintData();
+    if (mintPrivateGames == 1 && endsThePress(gsCalSeasonPersonalGameScore())) return;
     previewReport(mintPrivateGames == 2 ? gfPrintSeasonPersonalGameInfo : gfPrintSeasonPersonalGameScore, *this);
 }
 
@@ -148,7 +153,7 @@ void frmPrintTotalGames::btnPrivateScore_Click() {
     const forms::HourglassScope hourglass;
     const int32_t player = chooseSeasonPlayer(9);
     if (player == 0) return;
-    if (gsCalSeasonPersonalRoundScore(player)) return endWithNoPrintData();
+    if (endsThePress(gsCalSeasonPersonalRoundScore(player))) return;
     gtypPersonalGame = gtypSeasonGame;
     gtypPersonalGame.Hole = gtypPersonalGame.Round = 0;
     for (const typSeasonRoundScore& r : gtypSeasonRoundRows)

@@ -32,7 +32,7 @@ TEST_F(SeasonReport, PicturesInThePreview) {
         r.TeamID = i < 3 ? "A" : "B";
         gtypSeasonTeamRows.append(r);
     }
-    ASSERT_FALSE(gsCalSeasonTeamRanking());
+    ASSERT_EQ(gsCalSeasonTeamRanking(), SeasonOutcome::Done);
     for (int32_t game : {1, 2})
         for (int16_t c = 1; c <= 3; ++c) {
             typSeasonRoundScore r;

@@ -83,7 +83,7 @@ TEST_F(SeasonReportsPdf, TeamRanking) {
         gtypSeasonTeamRows.append(r);
     }
     gtypSeasonGame.TeamHowtoRank = 1;
-    ASSERT_FALSE(gsCalSeasonTeamRanking());
+    ASSERT_EQ(gsCalSeasonTeamRanking(), SeasonOutcome::Done);
     ASSERT_FALSE(gfPrintSeasonTeamRanking(1, nullptr));
     expectOnePage({"通算チーム順位表（1/1）", "参加 2ﾁｰﾑ、のべ3名", "人数", "M1", "M2", "36.01", "864.2", "36.008"});
 }

@@ -153,7 +153,7 @@ TEST_F(SeasonQt, TheTotalRankingPrintsEachBasisOnA4Portrait) {
     gintTotalRankingMode = 0;
     glngKiteiRound = 4;
     gather(10);
-    ASSERT_FALSE(gsCalSeasonTotalRanking());
+    ASSERT_EQ(gsCalSeasonTotalRanking(), SeasonOutcome::Done);
     ASSERT_FALSE(gfPrintSeasonTotalRanking(1, nullptr));
     const std::string meta = info();
     EXPECT_NE(meta.find("Pages:           1"), std::string::npos) << meta;
@@ -169,7 +169,7 @@ TEST_F(SeasonQt, ThirtyEightPlayersRankedByTotalPrintTwoPages) {
     season(38);
     gintTotalRankingMode = 3;
     gather(12);
-    ASSERT_FALSE(gsCalSeasonTotalRanking());
+    ASSERT_EQ(gsCalSeasonTotalRanking(), SeasonOutcome::Done);
     ASSERT_FALSE(gfPrintSeasonTotalRanking(1, nullptr));
     EXPECT_NE(info().find("Pages:           2"), std::string::npos);
     EXPECT_NE(page(1).find("総合通算順位表［合計］（1/2）"), std::string::npos) << page(1);
@@ -181,7 +181,7 @@ TEST_F(SeasonQt, ThirtyEightPlayersRankedByTotalPrintTwoPages) {
 TEST_F(SeasonQt, TheEntryListPrintsItsPlayersWithTheirAgesAtTheSeasonsEnd) {
     season(6);
     gather(1);
-    ASSERT_FALSE(gsCalSeasonEntryList(0, 0));
+    ASSERT_EQ(gsCalSeasonEntryList(0, 0), SeasonOutcome::Done);
     ASSERT_FALSE(gfPrintSeasonEntryList(1, nullptr));
     EXPECT_NE(info().find("Pages:           1"), std::string::npos);
     const std::string text = page(1);
