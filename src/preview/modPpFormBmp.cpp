@@ -155,7 +155,9 @@ bool printedCondensed(Surface& t, const forms::Label& label, double full) {
 // the same at every scale. The first line always prints, a later one only
 // when its middle lies above the label's bottom edge: a cell one line high
 // never prints a second line across the row below it. The last line that
-// prints ends in "…" when the caption goes on past it.
+// prints ends in "…" when the caption goes on past it, after at least the
+// first character that is not a blank: condensed, or smaller too, when the
+// two are wider than the label.
 void psDrawLabel(Surface& t, const forms::Label& label) {
     if (!label.Visible()) return;
     const KeepStyle keep(t);
@@ -235,11 +237,15 @@ void psDrawLabel(Surface& t, const forms::Label& label) {
             shortened =
                 forms::elided(rest.substr(0, breakAt), width, [&](std::string_view s) { return t.TextWidth(s); });
             line = shortened;
+            t.setFont(forms::cutFont(label.font(), line, width, [](const forms::Font& f, std::string_view s) {
+                return forms::documentMetrics().textWidth(f, s);
+            }));
             lineWidth = t.TextWidth(line);
             start = h + 1;
         }
         placeLine(t, label, lineWidth);
         psPrintText(t, line);
+        t.setFont(label.font());
         t.setCurrentY(t.CurrentY() + lineHeight);
     } while (start <= h && holds(t.CurrentY(), lineHeight));
 }

@@ -158,6 +158,46 @@ TEST_F(Renderer, CondensesAOneLineCaptionALittleTooWideForItsCell) {
     }
 }
 
+// A cut never says nothing: it keeps at least the first character that is
+// not a blank before "…", condensed, and smaller as well, when the two are
+// wider than the label; and it leaves no blank before "…". "名" and "…" are
+// 240 wide at 12 pt, "a" and " " 120.
+TEST_F(Renderer, ACutKeepsAFirstCharacterAndNoBlankBeforeItsEllipsis) {
+    const struct {
+        const char* caption;
+        double width;
+        int16_t alignment;
+        const char* shown;
+        int stretch;
+        double size;
+        double x;
+    } cases[] = {
+        {"ab cdef", 600, forms::vbLeftJustify, "ab…", 100, 12, 1000}, // "ab …" fits, "ab c…" does not
+        {"ab　cdefgh", 720, forms::vbLeftJustify, "ab…", 100, 12, 1000},
+        {"ab  cdefgh", 720, forms::vbLeftJustify, "ab…", 100, 12, 1000},
+        {"ab c defgh", 720, forms::vbLeftJustify, "ab c…", 100, 12, 1000}, // a blank inside stays
+        {"名前名前", 400, forms::vbLeftJustify, "名…", 83, 12, 1000},      // 398.4 wide
+        {"名前名前", 400, forms::vbRightJustify, "名…", 83, 12, 1002},     // ends at the edge, rounded
+        {"名前名前", 300, forms::vbLeftJustify, "名…", 75, 10, 1000},      // 360 at the narrowest: smaller
+        {"名前名前", 300, forms::vbCenter, "名…", 75, 10, 1000},
+        {"　名前名前", 600, forms::vbLeftJustify, "　名…", 83, 12, 1000}, // up to a character not blank
+        {"名前名前", 240, forms::vbLeftJustify, "名…", 75, 8, 1000},      // as narrow as "…" alone
+    };
+    for (const auto& c : cases) {
+        rec.drawings.clear();
+        Page p;
+        p.label("lblA", 1000, 2000, c.width, 255, c.caption, c.alignment);
+        gsDrawForm(p, nullptr, 1.0, 1);
+        const auto t = rec.of(Kind::Text);
+        ASSERT_EQ(t.size(), 1u) << c.caption << " in " << c.width;
+        EXPECT_EQ(t[0].text, c.shown) << c.caption << " in " << c.width;
+        EXPECT_EQ(t[0].font.Stretch, c.stretch) << c.caption << " in " << c.width;
+        EXPECT_EQ(t[0].font.Size, c.size) << c.caption << " in " << c.width;
+        EXPECT_EQ(t[0].x, c.x) << c.caption << " in " << c.width;
+        EXPECT_EQ(t[0].y, 2000);
+    }
+}
+
 TEST_F(Renderer, CondensesTheSameAtEveryZoomAndLeavesTheNextLabelsFontAlone) {
     page.label("lblA", 1000, 0, 900, 255, "abcdefgh");
     page.label("lblB", 1000, 300, 2000, 255, "abcdefgh");

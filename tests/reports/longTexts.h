@@ -12,25 +12,33 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Every report with rows of cells, of one game and of the season, with the
-// longest texts a user may have: names of 14 and of 40 characters, a team
-// name of 15 (a hand-edited game file), long course names and a long game
-// title. Each page is drawn on the recording printer, measured with its
-// metric, and read back.
+// longest texts a user may have: names of 14 and of 40 characters, names
+// with a blank (U+0020 and U+3000) where a name cell cuts them (players 103
+// and 104, both of team "B"), a team name of 15 (a hand-edited game file),
+// long course names and a long game title.
+// Each page is drawn on the recording printer, measured with its metric, and
+// read back.
 class LongTexts : public SeasonReportFixture {
 protected:
     LongTexts() {
-        for (typPlayerInfo& p : gtypPlayers) {
-            if (p.ID == 101) p.Name = Name14;
-            if (p.ID == 102) p.Name = Name40;
-        }
+        const struct {
+            int32_t id;
+            const char* name;
+        } names[] = {{101, Name14}, {102, Name40}, {103, SpacedName}, {104, WideSpacedName}};
+        for (typPlayerInfo& p : gtypPlayers)
+            for (const auto& n : names)
+                if (p.ID == n.id) p.Name = n.name;
         for (int n : {1, 2}) {
             testsupport::GameEntry g = game(n == 1 ? "2010/04/10" : "2010/06/20", n == 1 ? LongTitle : "夏季大会");
             g.roundNames = {LongCourse, "みなみの森コース"};
-            for (auto& s : g.scores)
+            for (auto& s : g.scores) {
                 if (s.team == "A") s.team = Team15;
+                if (s.id == 104) s.team = "B"; // both spaced names in the team lists
+            }
             data.writeGame(n, g);
         }
         gsReadGameList();
@@ -40,6 +48,10 @@ protected:
     static constexpr const char* Name14 = "長谷川左衛門之助一二三四五六";
     static constexpr const char* Name40 =
         "寿限無寿限無五劫の擦り切れ海砂利水魚の水行末雲来末風来末食う寝る処に住む処やぶら";
+    // Four characters and a blank fill all but "…" of the narrowest name
+    // cells (those of the best games and courses and the season's team list).
+    static constexpr const char* SpacedName = "長谷川原 左衛門之助";
+    static constexpr const char* WideSpacedName = "小笠原谷　左衛門之助";
     static constexpr const char* Team15 = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯ";
     static constexpr const char* LongCourse = "きたのだいちパークゴルフ場Ａコース";
     static constexpr const char* LongTitle =
@@ -77,7 +89,9 @@ protected:
 
     // No text's box crosses a rule or another text's box by more than
     // `slack` twips, and every label's caption shows whole (condensed or on
-    // the lines of a cell of several) or as its start followed by "…".
+    // the lines of a cell of several) or as its start followed by "…". A cut
+    // never says nothing: its "…" follows at least the first character, and
+    // never a blank.
     void expectEveryPageClear(double slack) const {
         const auto overlap = [slack](double a1, double a2, double b1, double b2) {
             return std::min(a2, b2) - std::max(a1, b1) > slack;
@@ -94,6 +108,12 @@ protected:
                                                   : inside(y1, t.top, t.bottom) && overlap(t.left, t.right, x1, x2);
                     EXPECT_FALSE(crosses)
                         << t.text << " crosses the rule (" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2 << ")";
+                }
+                if (const std::size_t at = t.text.find("…"); at != std::string::npos) {
+                    EXPECT_NE(at, 0u) << t.text << " shows nothing before \"…\"";
+                    for (const std::string blank : {" ", "　"})
+                        EXPECT_FALSE(t.text.substr(0, at).ends_with(blank))
+                            << t.text << " ends in a blank before \"…\"";
                 }
                 for (std::size_t j = i + 1; j < page.texts.size(); ++j) {
                     const Text& u = page.texts[j];
@@ -114,10 +134,20 @@ protected:
         std::size_t cut = 0;
         for (const Page& page : pages)
             for (const Text& t : page.texts)
-                for (const std::string s : {Name14, Name40, Team15, LongCourse})
+                for (const std::string s : {Name14, Name40, SpacedName, WideSpacedName, Team15, LongCourse})
                     if (t.text != s && t.text.ends_with("…") && s.starts_with(t.text.substr(0, t.text.size() - 3)))
                         ++cut;
         EXPECT_GT(cut, 16u);
+    }
+
+    // Each text of `cuts` is drawn on a page of its report, as it is given.
+    void expectDrawn(const std::vector<std::pair<std::string, std::string>>& cuts) const {
+        for (const auto& [report, text] : cuts) {
+            bool drawn = false;
+            for (const Page& page : pages)
+                for (const Text& t : page.texts) drawn = drawn || (page.window == report && t.text == text);
+            EXPECT_TRUE(drawn) << report << " draws no " << text;
+        }
     }
 
     forms::doubles::RecordingPrinter rec;

@@ -20,7 +20,8 @@ struct FittedText {
 // pixel of font size at a time, down to a floor, and at the floor condensed
 // a little (course names such as "Aコース" fit there or just past it, and all
 // of them read whole alike). A text too long for any of that (a long name)
-// keeps the font and shows its start followed by "…".
+// shows its start followed by "…" (see elided), in the font unless even its
+// first character and "…" are too wide (see cutFont).
 FittedText fitOneLine(const Font& font, const std::string& text, double width);
 
 // A text's width in twips, in the font and by the metric of its place.
@@ -35,8 +36,17 @@ int condensedStretch(const Font& font, std::string_view text, double full, doubl
 
 // The longest start of `text` that fits `width` with "…" and then `ending`
 // after it, followed by them: what shows of a text too long for its place
-// when its end (a name after a title) must show whole. With no start that
-// fits, "…" and `ending` alone.
+// when its end (a name after a title) must show whole. A cut never says
+// nothing: the start goes at least to the text's first character that is
+// not a blank, even where that and what follows it are too wide (cutFont
+// then fits them); and no blank (U+0020 or U+3000) is left before "…".
 std::string elided(std::string_view text, double width, const WidthOf& widthOf, std::string_view ending = {});
+
+// The font in which `shown`, a text cut by elided, fits `width`: `font` when
+// it fits in it; otherwise condensed just enough, down to
+// Font::LeastStretch; and where even that is too wide (a first character and
+// "…" in a cell hardly wider than "…"), condensed that far and made smaller
+// just enough as well. `font` when no width is left at all.
+Font cutFont(const Font& font, std::string_view shown, double width, const WidthIn& widthIn);
 
 } // namespace forms

@@ -21,6 +21,15 @@ protected:
 TEST_F(LongTextsPrinted, NoTextPrintsOverAnotherOrARuleInThePrintedFonts) {
     printEveryReport();
     expectEveryPageClear(1);
+    // The ideographic blank is as wide as a letter here too; the Latin one
+    // is narrow enough for a letter after it.
+    expectDrawn({{"frmPfTeamRanking", "Ａ…"},
+                 {"frmPfSeasonTeamRanking", "Ａ…"},
+                 {"frmPfSeasonTeamList", "Ａ…"},
+                 {"frmPfSeasonGameRanking", "長谷川原 左…"},
+                 {"frmPfSeasonGameRanking", "小笠原谷…"},
+                 {"frmPfSeasonRoundRanking", "小笠原谷…"},
+                 {"frmPfSeasonTeamList", "小笠原谷…"}});
 }
 
 } // namespace
