@@ -48,19 +48,34 @@ std::u32string fileNamePart(std::string_view text) {
     return part;
 }
 
-// "<report> - <first title line>", either alone when the other is empty,
-// else "Lumora"; never a hidden file's name, and cut to NameBytes.
-std::string proposedBase(const std::string& report) {
-    const std::u32string name = fileNamePart(report), title = fileNamePart(gstrPrintTitle1);
-    std::u32string base = name.empty() || title.empty() ? name + title : name + U" - " + title;
-    base.erase(0, base.find_first_not_of(U". \u3000"));
+// The longest start of `text` within `bytes` bytes, without blanks at its end.
+std::u32string firstBytes(const std::u32string& text, std::size_t bytes) {
     std::size_t keep = 0;
-    for (std::size_t bytes = 0; keep < base.size(); ++keep) {
-        bytes += text::fromCodePoint(base[keep]).size();
-        if (bytes > NameBytes) break;
+    for (std::size_t used = 0; keep < text.size(); ++keep) {
+        used += text::fromCodePoint(text[keep]).size();
+        if (used > bytes) break;
     }
-    base.resize(keep);
-    while (!base.empty() && isBlank(base.back())) base.pop_back();
+    std::u32string start = text.substr(0, keep);
+    while (!start.empty() && isBlank(start.back())) start.pop_back();
+    return start;
+}
+
+// "<report> - <whose> - <first title line>", the empty ones left out, else
+// "Lumora"; never a hidden file's name. Cut to NameBytes from its end: the
+// title gives way first, then the person's name, so that the file still
+// says which report it holds and whose; a part of which nothing fits is
+// left out with its " - ".
+std::string proposedBase(const forms::Form& report) {
+    std::u32string base;
+    for (std::u32string part :
+         {fileNamePart(report.Caption()), fileNamePart(report.PrintedFor()), fileNamePart(gstrPrintTitle1)}) {
+        if (base.empty()) part.erase(0, part.find_first_not_of(U". \u3000"));
+        if (part.empty()) continue;
+        const std::u32string joined = base.empty() ? part : base + U" - " + part;
+        const std::u32string cut = firstBytes(joined, NameBytes);
+        if (cut.size() <= joined.size() - part.size()) break;
+        base = cut;
+    }
     return base.empty() ? "Lumora" : text::fromUtf32(base);
 }
 
@@ -105,7 +120,7 @@ bool askPrintFile(const forms::Form& report) {
     forms::PrintService& service = forms::printService();
     if (!service.asksForFile()) return true;
     std::string path = std::exchange(typedName, {});
-    if (path.empty()) path = freeName(startFolder(), proposedBase(report.Caption()));
+    if (path.empty()) path = freeName(startFolder(), proposedBase(report));
     for (;;) {
         path = forms::SaveFileName(Title, path, "PDF ファイル (*.pdf)", writable);
         if (path.empty()) return false;

@@ -53,6 +53,49 @@ TEST(PrintFile, TheProposedNameSaysWhichReportItIs) {
     EXPECT_EQ(rec.documents, 0);
 }
 
+// A report that is one person's carries their name after the report's own,
+// cleaned as the title is. Cut to length, the title gives way before the
+// name, and a part of which nothing fits goes with its " - ".
+TEST(PrintFile, AOnePersonsReportIsNamedAfterThem) {
+    testsupport::TempHome home;
+    forms::doubles::TestDesktop desk;
+    forms::doubles::RecordingPrinter rec;
+    rec.choosePdf(home.file("Documents/chosen.pdf"));
+    const std::string docs = home.file("Documents/"), report = "個別ゲーム一覧表 - "; // 27 bytes
+    const auto times = [](int n, const std::string& s) {
+        std::string all;
+        while (n-- > 0) all += s;
+        return all;
+    };
+    struct Case {
+        std::string whose, title, name;
+    };
+    const Case cases[] = {
+        {"長谷川原 左衛門之助太郎兵衛", "2026年 札幌市民リーグ",
+         report + "長谷川原 左衛門之助太郎兵衛 - 2026年 札幌市民リーグ.pdf"},
+        {"　山田/太郎 \t <ﾔﾏﾀﾞ>  ", "** 秋季 **", report + "山田_太郎 _ﾔﾏﾀﾞ_ - 秋季.pdf"},
+        {" ** ", "秋季", report + "秋季.pdf"},
+        {"山田太郎", std::string(300, 'x'), report + "山田太郎 - " + std::string(200 - 27 - 12 - 3, 'x') + ".pdf"},
+        // The name leaves room for " -" only: no title, no dangling dash.
+        {std::string(171, 'y'), "秋季", report + std::string(171, 'y') + ".pdf"},
+        // The name alone is too long: it is cut, the report's name stays,
+        // and no character is cut in two.
+        {std::string(300, 'z'), "秋季", report + std::string(173, 'z') + ".pdf"},
+        {times(100, "長"), "秋季", report + times(57, "長") + ".pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.whose);
+        forms::Form form("report");
+        form.setCaption("個別ゲーム一覧表");
+        form.setPrintedFor(c.whose);
+        gstrPrintTitle1 = c.title;
+        desk.fileDialogs.cancel();
+        EXPECT_FALSE(askPrintFile(form));
+        EXPECT_EQ(desk.fileDialogs.requests().back().proposed, docs + c.name);
+    }
+    EXPECT_EQ(rec.documents, 0);
+}
+
 // The save dialog refuses a name no PDF can be written into before it
 // closes, naming what is in the way and why, and stays open.
 TEST(PrintFile, TheSaveDialogRefusesWhatCannotBeWritten) {

@@ -1,10 +1,13 @@
 #include "seasonReportFixture.h"
 
 #include "platform/forms/Label.h"
+#include "preview/frmPpPreview.h"
+#include "preview/frmPpPrintSetup.h"
 #include "reports/game/frmSelectPrintMember.h"
 #include "reports/reportWindow.h"
 #include "reports/season/frmPrintTotalGames.h"
 #include "support/TempHome.h"
+#include "support/forms/RecordingPrinter.h"
 #include "support/forms/Simulation.h"
 
 #include <algorithm>
@@ -169,6 +172,42 @@ TEST_F(SeasonRoadReports, APlayersGamesPrintByDateByResultOrAsGameInformation) {
     EXPECT_TRUE(pages[2].has("個別ゲーム情報表（1/1）"));
     EXPECT_TRUE(pages[2].has("夏季大会"));
     EXPECT_TRUE(pages[2].has(title));
+}
+
+// Printed from the preview into PDF files, each player's personal reports
+// propose files of their own: the player's name follows the report's.
+TEST_F(SeasonRoadReports, EachPlayersReportsProposeFilesNamedAfterThePlayer) {
+    preview.reset();
+    forms::doubles::RecordingPrinter rec;
+    rec.choosePdf(home.file("Documents/chosen.pdf"));
+    open([this](frmPrintTotalGames& f) {
+        const auto print = [this](int player, forms::CommandButton& button) {
+            desk.modal.add<frmSelectPrintMember>([player](frmSelectPrintMember& d) {
+                sim::dblClickItem(d.lstMember, player);
+            });
+            desk.modal.add<frmPpPreview>([this](frmPpPreview& p) {
+                desk.modal.add<frmPpPrintSetup>([](frmPpPrintSetup& d) { sim::click(d.btnOK); });
+                desk.fileDialogs.cancel();
+                sim::click(p.mnuPrint_Print);
+                sim::click(p.mnuEnd);
+            });
+            sim::click(button);
+        };
+        print(0, f.btnPrivateRanking);
+        print(1, f.btnPrivateRanking);
+        sim::click(f.optPrivateGames[2]);
+        print(1, f.btnPrivateRanking);
+        print(1, f.btnPrivateScore);
+    });
+    std::vector<std::string> proposed;
+    for (const auto& request : desk.fileDialogs.requests()) proposed.push_back(request.proposed);
+    const std::string docs = home.file("Documents/");
+    EXPECT_EQ(proposed, (std::vector<std::string>{docs + "個別ゲーム一覧表 - 青木 - 春季リーグ.pdf",
+                                                  docs + "個別ゲーム一覧表 - 馬場 - 春季リーグ.pdf",
+                                                  docs + "個別ゲーム情報表 - 馬場 - 春季リーグ.pdf",
+                                                  docs + "個別スコア表 - 馬場 - 春季リーグ.pdf"}));
+    EXPECT_EQ(rec.documents, 0);
+    EXPECT_TRUE(desk.messages().empty()) << desk.lastMessage().prompt;
 }
 
 TEST_F(SeasonRoadReports, ByResultMoreCompletedCoursesComeFirstWhateverTheTotal) {

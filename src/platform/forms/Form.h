@@ -111,6 +111,11 @@ public:
     // document metric of printing instead of the screen's.
     bool DocumentMetric() const { return documentMetric_; }
     void setDocumentMetric(bool v) { documentMetric_ = v; }
+    // Whose a form laid out for printing is, when it is one person's (a
+    // personal report's player): the file it is printed into is named after
+    // them too. Empty for every other form.
+    const std::string& PrintedFor() const { return printedFor_; }
+    void setPrintedFor(std::string name) { printedFor_ = std::move(name); }
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool v) { keyPreview_ = v; }
     int16_t MousePointer() const { return mousePointer_; }
@@ -277,6 +282,7 @@ private:
     Font font_;
     bool keyPreview_ = false;
     bool documentMetric_ = false;
+    std::string printedFor_;
     int16_t mousePointer_ = vbDefault;
     bool enabled_ = true;
 

@@ -1,5 +1,6 @@
 #include "reports/season/frmPfSeasonPersonalRoundScore.h"
 
+#include "core/players.h"
 #include "core/resultRecords.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -52,6 +53,8 @@ bool frmPfSeasonPersonalRoundScore::pfDataSet() {
         long long games = 0;
         for (const typSeasonRoundScore& row : gtypSeasonRoundRows) games += row.RoundNo == 1 ? 1 : 0;
         startWalk(seasoncells::gamesCount(games), "個別スコア表");
+        // The player's name also names the file the report is printed into.
+        if (!gtypSeasonRoundRows.empty()) setPrintedFor(gfGetPlayerName(gtypSeasonRoundRows.item(0).IDNo));
         setUpHoles(HoleLeft, HoleBand, gtypPersonalGame.Hole);
 
         int16_t gameNumber = 0;

@@ -6,7 +6,8 @@
 // game's own handicap kind, beside it the game's number in the season, its
 // date, the player's team and the game total. Blocks are never split across
 // pages. The hole columns come from the largest hole count of the player's
-// games (gtypPersonalGame.Hole).
+// games (gtypPersonalGame.Hole). The player's name ends the second title
+// line and names the file the report is printed into.
 // Reads gtypSeasonRoundRows, gtypPersonalGame, gtypGames, the players, the
 // titles and the paging globals; writes gtypGame (each game's header in
 // turn) and gintMaxPageNo.

@@ -1,5 +1,6 @@
 #include "reports/season/seasonPersonalReport.h"
 
+#include "core/players.h"
 #include "platform/text/Format.h"
 #include "reports/season/seasonCells.h"
 
@@ -19,6 +20,8 @@ void SeasonPersonalReport::designShared(const SharedColumns& c) {
 
 void SeasonPersonalReport::startRows(const std::string& pageTitleWord) {
     startWalk(seasoncells::gamesCount(glngSeasonGameRowsMax() + 1LL), pageTitleWord);
+    // The player's name also names the file the report is printed into.
+    if (!gtypSeasonGameRows.empty()) setPrintedFor(gfGetPlayerName(gtypSeasonGameRows.item(0).IDNo));
 }
 
 void SeasonPersonalReport::openingCells(int32_t j, const typSeasonScore& row) {

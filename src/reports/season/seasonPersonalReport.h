@@ -27,7 +27,8 @@ protected:
         double shapeHeaderWidth, shapeLeft, shapeWidth;
     };
     void designShared(const SharedColumns& c);
-    // Before the rows: titles, the count of games, the page title word.
+    // Before the rows: titles, the count of games, the page title word and
+    // whose the report is (the player of its rows).
     void startRows(const std::string& pageTitleWord);
     // The row's rule and its opening cells on the requested page; the
     // shape cell is the caller's.
