@@ -7,7 +7,10 @@
 // individual ranking and the best courses of a 2,000-player game under the
 // birthday rule, its players among the 5,000 of the registry, against
 // std::sort of both key lists (goal: below 3), show what looking up each
-// player's date of birth costs.
+// player's date of birth costs. The same rankings of that game with none of
+// its players registered, against the game with all of them registered
+// (counter "vs_registered", goal at most 1.5), show that a number the
+// registry does not have costs no more than one it has.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -140,6 +143,14 @@ void registerPlayers() {
     }
 }
 
+// The individual ranking and the best courses of the 2,000-player game.
+void rankWithBirthdays(benchmark::State& state) {
+    gsCalPersonalRanking();
+    gsCalBestCourse();
+    if (glngRankRowsMax() != 1999 || glngBestCourseRowsMax() != 1999)
+        state.SkipWithError("not every player was ranked");
+}
+
 void BM_RankingsWithBirthdays(benchmark::State& state) {
     registerPlayers();
     makeGame(2000, 0, spreadOverRegistry);
@@ -154,17 +165,36 @@ void BM_RankingsWithBirthdays(benchmark::State& state) {
                                                                   birthdayKey(r.IDNo, r.Strokes != 0);
     for (const typBestCourseRow& r : gtypBestCourseRows)
         best[static_cast<std::size_t>((r.IDNo - 1001) / 2)] = r.SortKey;
-    compareWithSort(state, {personal, best}, [&state] {
-        gsCalPersonalRanking();
-        gsCalBestCourse();
-        if (glngRankRowsMax() != 1999 || glngBestCourseRowsMax() != 1999)
-            state.SkipWithError("not every player was ranked");
-    });
+    compareWithSort(state, {personal, best}, [&state] { rankWithBirthdays(state); });
+    gtypPlayers.clear();
+}
+
+// The same game with numbers above the registry's (a game kept from another
+// registry): no player of it is registered.
+int32_t pastRegistry(int32_t p) { return kRegistered + 1 + 2 * p; }
+
+void BM_RankingsOfUnregisteredPlayers(benchmark::State& state) {
+    registerPlayers();
+    makeGame(2000, 0, pastRegistry);
+    VbArray<typScoreData> unregistered;
+    unregistered.swap(gtypScores);
+    makeGame(2000, 0, spreadOverRegistry);
+    VbArray<typScoreData> registered;
+    registered.swap(gtypScores);
+    gtypGame.JudgeBirthday = 1;
+    auto rank = [&state](VbArray<typScoreData>& game) {
+        gtypScores.swap(game);
+        rankWithBirthdays(state);
+        gtypScores.swap(game);
+    };
+    benchsupport::timeAgainst(
+        state, "vs_registered", [] {}, [&] { rank(registered); }, [&] { rank(unregistered); });
     gtypPlayers.clear();
 }
 
 BENCHMARK(BM_QuickSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RankingsWithBirthdays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankingsOfUnregisteredPlayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersonalRanking)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamRanking)->Unit(benchmark::kMillisecond);
 
