@@ -131,8 +131,14 @@ void BM_TeamRanking(benchmark::State& state) {
 constexpr int32_t kRegistered = 5000;
 int32_t spreadOverRegistry(int32_t p) { return 1001 + 2 * p; }
 
-void registerPlayers() {
+// Empties the registry as a loader does, saying so.
+void emptyRegistry() {
     gtypPlayers.clear();
+    notePlayersChanged();
+}
+
+void registerPlayers() {
+    emptyRegistry();
     for (int32_t id = 1; id <= kRegistered; ++id) {
         typPlayerInfo& p = gtypPlayers.append();
         p.ID = id;
@@ -166,7 +172,7 @@ void BM_RankingsWithBirthdays(benchmark::State& state) {
     for (const typBestCourseRow& r : gtypBestCourseRows)
         best[static_cast<std::size_t>((r.IDNo - 1001) / 2)] = r.SortKey;
     compareWithSort(state, {personal, best}, [&state] { rankWithBirthdays(state); });
-    gtypPlayers.clear();
+    emptyRegistry();
 }
 
 // The same game with numbers above the registry's (a game kept from another
@@ -189,7 +195,7 @@ void BM_RankingsOfUnregisteredPlayers(benchmark::State& state) {
     };
     benchsupport::timeAgainst(
         state, "vs_registered", [] {}, [&] { rank(registered); }, [&] { rank(unregistered); });
-    gtypPlayers.clear();
+    emptyRegistry();
 }
 
 BENCHMARK(BM_QuickSort)->Unit(benchmark::kMillisecond);

@@ -21,8 +21,8 @@ namespace {
 // Where each ID first stands in gtypPlayers, for the players indexed so far.
 // Registry numbers run from 1 to 32767, so a table by ID holds the place of
 // each (-1: none); any other ID (an array made by hand) is kept beside it.
-// The array may be replaced, refilled or reordered by anyone at any time, so
-// every answer is checked against it (see playerPosition).
+// It follows the array as players are appended, and is emptied when the
+// array's writer says that it changed otherwise (notePlayersChanged).
 struct PlayerNumbers {
     static constexpr int32_t kTableIDs = 32768;
     std::vector<int32_t> table;
@@ -60,8 +60,9 @@ PlayerNumbers& playerNumbers() {
     return numbers;
 }
 
-// Takes the players appended since the last look-up into the index, or
-// makes it afresh when the array is shorter than it.
+// Takes the players appended since the last look-up into the index. An
+// array shorter than the index was cut with no word of it: the index is
+// made afresh rather than give places past its end.
 PlayerNumbers& indexedPlayers() {
     PlayerNumbers& numbers = playerNumbers();
     if (gtypPlayers.size() < numbers.indexed) numbers.clear();
@@ -70,18 +71,15 @@ PlayerNumbers& indexedPlayers() {
     return numbers;
 }
 
-// The index in gtypPlayers of the first player with the ID, or -1. A place
-// the index gives that no longer holds the ID, or an ID the index does not
-// know that the array holds, shows that the array has changed under it: the
-// index is then made afresh. Registry numbers are unique, so the place
-// holding the ID is the first with it.
+// The index in gtypPlayers of the first player with the ID, or -1, as the
+// index has it: a miss costs no more than a hit. A place that no longer
+// holds the ID comes from a change nobody announced; rather than hand back
+// another player's record, the index is then made afresh. That check is
+// one comparison on a record the look-ups go on to read.
 long long playerPosition(int32_t ID) {
     PlayerNumbers& numbers = indexedPlayers();
     const long long place = numbers.find(ID);
-    if (place >= 0 && gtypPlayers[static_cast<std::size_t>(place)].ID == ID) return place;
-    if (place < 0 &&
-        std::none_of(gtypPlayers.begin(), gtypPlayers.end(), [ID](const typPlayerInfo& p) { return p.ID == ID; }))
-        return -1;
+    if (place < 0 || gtypPlayers[static_cast<std::size_t>(place)].ID == ID) return place;
     numbers.clear();
     return indexedPlayers().find(ID);
 }
@@ -125,6 +123,8 @@ const ReadBirthday* readBirthday(const typPlayerInfo* player) {
 }
 
 } // namespace
+
+void notePlayersChanged() { playerNumbers().clear(); }
 
 const typPlayerInfo* findPlayer(int32_t ID) {
     const long long i = playerPosition(ID);

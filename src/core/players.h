@@ -24,9 +24,13 @@ std::string gfGetPlayerAge(int32_t ID, const std::string& refDate);
 const typPlayerInfo* findPlayer(int32_t ID);
 
 // Every look-up by ID goes through an index of where each ID first stands in
-// gtypPlayers, which looks after itself: players appended to the array are
-// taken into it at the next look-up, and an array replaced, refilled or
-// reordered is indexed afresh when a look-up finds it changed.
+// gtypPlayers. Players appended at the end are taken into it at the next
+// look-up. Whatever else changes the array's IDs or order (emptying it,
+// filling it afresh, reordering it, changing a number in place) calls this
+// once it has done so, and the next look-up indexes the array afresh; a
+// loader calls it right after emptying the array, and what it appends then
+// is taken in as above. An ID the index does not know is not registered.
+void notePlayersChanged();
 
 // The same texts from a player's record found already (nullptr: no player
 // has the ID), for lists that show several of them per player.

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/iniFile.h"
+#include "core/players.h"
 #include "core/registryFile.h"
 #include "platform/files/Profile.h"
 #include "platform/text/Numbers.h"
@@ -15,6 +16,7 @@
 // registry, its counter and its sections read from the same tables.
 void loadPlayers() {
     gtypPlayers.clear();
+    notePlayersChanged();
     const IniLoad load = loadRegistryIniEx(gstrPlayerFile);
     noteRegistryRead(gstrPlayerFile, load != IniLoad::Failed);
     if (load != IniLoad::Loaded) return;

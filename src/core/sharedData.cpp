@@ -3,6 +3,7 @@
 #include "core/gameRecords.h"
 #include "core/globals.h"
 #include "core/iniFile.h"
+#include "core/players.h"
 #include "core/resultRecords.h"
 
 typGameInfo gtypGame;
@@ -70,6 +71,7 @@ void resetSharedGlobals() {
     gtypGames.clear();
     gtypScorePacks.clear();
     gtypPlayers.clear();
+    notePlayersChanged();
     gtypBelongs.clear();
     gtypEntries.clear();
     gtypEditPlayer = {};

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/iniFile.h"
+#include "core/players.h"
 #include "core/productInfo.h"
 #include "core/registries.h"
 #include "platform/files/Profile.h"
@@ -170,6 +171,7 @@ void frmMain::Form_Load() {
     setCaption(std::string(product::Title) + " - " + product::JapaneseTitle);
 
     gtypPlayers.clear();
+    notePlayersChanged();
     gtypBelongs.clear();
     mlngTopRow = -1;
     lblGameListCount.setCaption("");

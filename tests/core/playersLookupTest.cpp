@@ -115,8 +115,9 @@ void expectLookUpsAsWalked(std::initializer_list<int32_t> ids) {
 }
 
 // The index of IDs follows the registry as it is loaded, added to, edited
-// and emptied; where two players share an ID (a hand-made array) the first
-// one is found, as a walk from the start finds it.
+// and emptied, each change other than an addition announced as the
+// program's writers announce it; where two players share an ID (a hand-made
+// array) the first one is found, as a walk from the start finds it.
 TEST_F(PlayerLookupTest, LookUpsFindWhatAWalkFromTheStartFinds) {
     expectLookUpsAsWalked({3, 8, 9, 12, 99, 0, -1, 13});
     EXPECT_EQ(findPlayer(3)->Name, "山田太郎");
@@ -141,32 +142,38 @@ TEST_F(PlayerLookupTest, LookUpsFindWhatAWalkFromTheStartFinds) {
     expectLookUpsAsWalked({8, 12, 13});
     EXPECT_EQ(gfGetPlayerName(8), "Hanako Edited");
 
-    // Filled afresh with other players, with nothing else called: as many
-    // of them, more or fewer, at other places.
+    // Filled afresh with other players: as many of them, more or fewer, at
+    // other places.
     gtypPlayers = {player(20, "Twenty", 1, "", 0, ""), player(3, "Three Moved", 2, "", 0, ""),
                    player(21, "", 1, "", 0, ""),       player(22, "", 1, "", 0, ""),
                    player(23, "", 1, "", 0, ""),       player(24, "", 1, "", 0, ""),
                    player(25, "", 1, "", 0, ""),       player(26, "", 1, "", 0, ""),
                    player(27, "", 1, "", 0, ""),       player(28, "", 1, "", 0, "")};
+    notePlayersChanged();
     expectLookUpsAsWalked({3, 8, 13, 20, 28, -4});
     gtypPlayers = {player(8, "Eight Again", 1, "", 0, "")};
+    notePlayersChanged();
     expectLookUpsAsWalked({3, 8, 20});
     gtypPlayers.clear();
+    notePlayersChanged();
     expectLookUpsAsWalked({3, 8});
 }
 
-// The registry refilled in another order, or reordered in place, with
-// nothing else called: every look-up follows the array as it now stands.
+// The registry refilled in another order, or reordered in place, and the
+// change announced: every look-up follows the array as it now stands.
 TEST_F(PlayerLookupTest, LookUpsFollowARegistryRefilledInAnotherOrder) {
     gtypPlayers = {player(3, "Three", 1, "1950/01/01", 0, ""), player(8, "Eight", 2, "", 0, "")};
+    notePlayersChanged();
     expectLookUpsAsWalked({3, 8});
     gtypPlayers = {player(8, "Eight", 2, "", 0, ""), player(3, "Three", 1, "1950/01/01", 0, "")};
+    notePlayersChanged();
     EXPECT_EQ(findPlayer(3)->Name, "Three");
     expectLookUpsAsWalked({3, 8});
 
-    // Refilled one by one, with a player the index has never seen in a
-    // place it knows.
+    // Refilled one by one, as the loader refills it, with a player the index
+    // has never seen in a place it knows.
     gtypPlayers.clear();
+    notePlayersChanged();
     gtypPlayers.append(player(5, "Five", 1, "", 0, ""));
     gtypPlayers.append(player(3, "Three Again", 1, "", 0, ""));
     EXPECT_EQ(gfGetPlayerIndex(5), 0);
@@ -176,10 +183,28 @@ TEST_F(PlayerLookupTest, LookUpsFollowARegistryRefilledInAnotherOrder) {
     for (int32_t id = 10; id < 40; ++id) gtypPlayers.append(player(id, "P" + std::to_string(id), 1, "", 0, ""));
     expectLookUpsAsWalked({3, 5, 10, 39});
     std::reverse(gtypPlayers.begin(), gtypPlayers.end());
+    notePlayersChanged();
     expectLookUpsAsWalked({3, 5, 10, 25, 39});
     std::swap(gtypPlayers[0], gtypPlayers[7]);
     gtypPlayers[3].ID = 77;
+    notePlayersChanged();
     expectLookUpsAsWalked({3, 5, 10, 25, 39, 77});
+
+    // Reordered with no word of it: a look-up still never hands back a
+    // player with another number.
+    std::swap(gtypPlayers[0], gtypPlayers[1]);
+    expectLookUpsAsWalked({gtypPlayers[0].ID, gtypPlayers[1].ID});
+}
+
+// A reset puts the look-ups back to their start with the array: players
+// filled in afterwards, as many as before, are found by their own numbers.
+TEST_F(PlayerLookupTest, AResetStartsTheLookUpsAfresh) {
+    expectLookUpsAsWalked({3, 8, 9, 12});
+    resetSharedGlobals();
+    gtypPlayers = {player(30, "Thirty", 1, "", 0, ""), player(31, "", 2, "", 0, ""),
+                   player(3, "Three Elsewhere", 2, "1966/06/06", 0, ""), player(32, "", 1, "", 0, ""),
+                   player(33, "", 1, "", 0, "")};
+    expectLookUpsAsWalked({30, 33, 3, 8, 12});
 }
 
 TEST_F(PlayerLookupTest, CountsEntrantsAndTeams) {

@@ -87,6 +87,7 @@ TEST_F(RankKeys, AnEditedDateOfBirthCountsAtTheNextRanking) {
 
     // The registry filled afresh: another player in the first place.
     gtypPlayers.clear();
+    notePlayersChanged();
     registerPlayer(2, "1940/01/01");
     registerPlayer(1, "");
     gsCalPersonalRanking();

@@ -34,16 +34,18 @@ TEST_F(RegistriesTest, MissingFilesLeaveEmptyRegistriesWithoutAWord) {
 }
 
 // A reload finds the players of the file as it is now, even where as many
-// players stand at the places of others.
+// players stand at the places of others: a number missing before is found,
+// and one found before is missing.
 TEST_F(RegistriesTest, LookUpsByNumberFollowAReload) {
     data.writePlayers({{1, "山田太郎", "", 1, 0, "", ""}, {2, "鈴木花子", "", 2, 0, "", ""}});
     loadPlayers();
     EXPECT_EQ(gfGetPlayerName(2), "鈴木花子");
     EXPECT_EQ(gfGetPlayerIndex(1), 0);
+    EXPECT_EQ(findPlayer(3), nullptr);
     data.writePlayers({{2, "鈴木花子", "", 2, 0, "", ""}, {3, "佐藤", "", 1, 0, "", ""}});
     loadPlayers();
-    EXPECT_EQ(gfGetPlayerIndex(2), 0);
     EXPECT_EQ(gfGetPlayerName(3), "佐藤");
+    EXPECT_EQ(gfGetPlayerIndex(2), 0);
     EXPECT_EQ(gfGetPlayerIndex(1), -1);
     EXPECT_EQ(findPlayer(1), nullptr);
 }

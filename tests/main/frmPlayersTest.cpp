@@ -51,6 +51,7 @@ TEST_F(frmPlayersTest, AddEditDeleteAddWritesThePlayerFileAndTheSharedArray) {
         EXPECT_EQ(w.cobBelong.Text(), "すべて");
         EXPECT_EQ(w.lblNumMembers.Caption(), "0 名");
         EXPECT_EQ(w.ActiveControl(), &w.lstPlayers);
+        EXPECT_EQ(findPlayer(1), nullptr);
 
         answerPlayer([&](frmRegiPlayer& d) {
             dialogBelong = d.cobBelong.Text();
@@ -72,6 +73,7 @@ TEST_F(frmPlayersTest, AddEditDeleteAddWritesThePlayerFileAndTheSharedArray) {
         // Look-ups by number find each player as soon as it is added,
         // edited or deleted.
         EXPECT_EQ(gfGetPlayerName(1), "山田太郎");
+        EXPECT_EQ(findPlayer(2), nullptr);
 
         answerPlayer([&](frmRegiPlayer& d) {
             dialogBelong = d.cobBelong.Text();
