@@ -18,15 +18,23 @@ namespace fs = std::filesystem;
 namespace {
 
 // The name the save dialog proposes for a report: its own name (the
-// window's caption) and its first title line, as a file name.
-TEST(PrintFile, TheProposedNameSaysWhichReportItIs) {
+// window's caption), whose it is when it is one person's, and its first
+// title line, as a file name. Cut to length, the title gives way before the
+// person's name, and a part of which nothing fits goes with its " - ".
+TEST(PrintFile, TheProposedNameSaysWhichReportItIsAndWhose) {
     testsupport::TempHome home;
     forms::doubles::TestDesktop desk;
     forms::doubles::RecordingPrinter rec;
     rec.choosePdf(home.file("Documents/chosen.pdf"));
-    const std::string docs = home.file("Documents/");
+    const std::string docs = home.file("Documents/"), personal = "個別ゲーム一覧表",
+                      named = personal + " - "; // 27 bytes
+    const auto times = [](int n, const std::string& s) {
+        std::string all;
+        while (n-- > 0) all += s;
+        return all;
+    };
     struct Case {
-        std::string report, title, name;
+        std::string report, title, name, whose = "";
     };
     const Case cases[] = {
         {"総合順位表", "2026年 札幌市民リーグ", "総合順位表 - 2026年 札幌市民リーグ.pdf"},
@@ -40,57 +48,28 @@ TEST(PrintFile, TheProposedNameSaysWhichReportItIs) {
         {"", " ** ", "Lumora.pdf"},
         // At most 200 bytes before the number and ".pdf".
         {"個別スコア表", std::string(300, 'x'), "個別スコア表 - " + std::string(200 - 21, 'x') + ".pdf"},
+        // One person's report, the name cleaned as the title is.
+        {personal, "2026年 札幌市民リーグ", named + "長谷川原 左衛門之助太郎兵衛 - 2026年 札幌市民リーグ.pdf",
+         "長谷川原 左衛門之助太郎兵衛"},
+        {personal, "** 秋季 **", named + "山田_太郎 _ﾔﾏﾀﾞ_ - 秋季.pdf", "　山田/太郎 \t <ﾔﾏﾀﾞ>  "},
+        {personal, "秋季", named + "秋季.pdf", " ** "},
+        {personal, std::string(300, 'x'), named + "山田太郎 - " + std::string(200 - 27 - 12 - 3, 'x') + ".pdf",
+         "山田太郎"},
+        // The name leaves room for " -" only: no title, no dangling dash.
+        {personal, "秋季", named + std::string(171, 'y') + ".pdf", std::string(171, 'y')},
+        // The name alone is too long: it is cut, the report's name stays,
+        // and no character is cut in two.
+        {personal, "秋季", named + std::string(173, 'z') + ".pdf", std::string(300, 'z')},
+        {personal, "秋季", named + times(57, "長") + ".pdf", times(100, "長")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
+        SCOPED_TRACE(c.name);
         forms::Form report("report");
         report.setCaption(c.report);
+        report.setPrintedFor(c.whose);
         gstrPrintTitle1 = c.title;
         desk.fileDialogs.cancel();
         EXPECT_FALSE(askPrintFile(report));
-        EXPECT_EQ(desk.fileDialogs.requests().back().proposed, docs + c.name);
-    }
-    EXPECT_EQ(rec.documents, 0);
-}
-
-// A report that is one person's carries their name after the report's own,
-// cleaned as the title is. Cut to length, the title gives way before the
-// name, and a part of which nothing fits goes with its " - ".
-TEST(PrintFile, AOnePersonsReportIsNamedAfterThem) {
-    testsupport::TempHome home;
-    forms::doubles::TestDesktop desk;
-    forms::doubles::RecordingPrinter rec;
-    rec.choosePdf(home.file("Documents/chosen.pdf"));
-    const std::string docs = home.file("Documents/"), report = "個別ゲーム一覧表 - "; // 27 bytes
-    const auto times = [](int n, const std::string& s) {
-        std::string all;
-        while (n-- > 0) all += s;
-        return all;
-    };
-    struct Case {
-        std::string whose, title, name;
-    };
-    const Case cases[] = {
-        {"長谷川原 左衛門之助太郎兵衛", "2026年 札幌市民リーグ",
-         report + "長谷川原 左衛門之助太郎兵衛 - 2026年 札幌市民リーグ.pdf"},
-        {"　山田/太郎 \t <ﾔﾏﾀﾞ>  ", "** 秋季 **", report + "山田_太郎 _ﾔﾏﾀﾞ_ - 秋季.pdf"},
-        {" ** ", "秋季", report + "秋季.pdf"},
-        {"山田太郎", std::string(300, 'x'), report + "山田太郎 - " + std::string(200 - 27 - 12 - 3, 'x') + ".pdf"},
-        // The name leaves room for " -" only: no title, no dangling dash.
-        {std::string(171, 'y'), "秋季", report + std::string(171, 'y') + ".pdf"},
-        // The name alone is too long: it is cut, the report's name stays,
-        // and no character is cut in two.
-        {std::string(300, 'z'), "秋季", report + std::string(173, 'z') + ".pdf"},
-        {times(100, "長"), "秋季", report + times(57, "長") + ".pdf"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.whose);
-        forms::Form form("report");
-        form.setCaption("個別ゲーム一覧表");
-        form.setPrintedFor(c.whose);
-        gstrPrintTitle1 = c.title;
-        desk.fileDialogs.cancel();
-        EXPECT_FALSE(askPrintFile(form));
         EXPECT_EQ(desk.fileDialogs.requests().back().proposed, docs + c.name);
     }
     EXPECT_EQ(rec.documents, 0);
