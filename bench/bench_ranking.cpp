@@ -9,8 +9,9 @@
 // std::sort of both key lists (goal: below 3), show what looking up each
 // player's date of birth costs. The same rankings of that game with none of
 // its players registered, against the game with all of them registered
-// (counter "vs_registered", goal at most 1.5), show that a number the
-// registry does not have costs no more than one it has.
+// (counter "vs_registered", wall-clock time; "cpu_vs_registered", CPU time;
+// goal at most 1.5), show that a number the registry does not have costs no
+// more than one it has.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -193,8 +194,9 @@ void BM_RankingsOfUnregisteredPlayers(benchmark::State& state) {
         rankWithBirthdays(state);
         gtypScores.swap(game);
     };
-    benchsupport::timeAgainst(
+    const benchsupport::Costs costs = benchsupport::timeAgainst(
         state, "vs_registered", [] {}, [&] { rank(registered); }, [&] { rank(unregistered); });
+    state.counters["cpu_vs_registered"] = costs.work.cpu / costs.floor.cpu;
     emptyRegistry();
 }
 
